@@ -1,0 +1,35 @@
+// App notices: activation, deactivation and invocation by an address, delivered between ticks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/events.hpp"
+
+namespace rt {
+
+namespace appnotice {
+inline constexpr const char* ACTIVATE = "activate";
+inline constexpr const char* DEACTIVATE = "deactivate";
+inline constexpr const char* INVOKE = "invoke";
+}  // namespace appnotice
+
+class InvokeEvent : public Event {
+public:
+    InvokeEvent(std::string reason, std::vector<std::string> arguments)
+        : Event(appnotice::INVOKE), reason(std::move(reason)), arguments(std::move(arguments)) {}
+    std::unique_ptr<Event> clone() const override { return std::make_unique<InvokeEvent>(*this); }
+    std::string reason;  // "standard", "login", "openUrl", ...
+    std::vector<std::string> arguments;
+};
+
+// The application object that notices are dispatched on. Raising posts the notice to the
+// stage's between-tick queue.
+class App : public EventDispatcher {
+public:
+    void raiseActivate();
+    void raiseDeactivate();
+    void raiseInvoke(std::string reason, std::vector<std::string> arguments);
+};
+
+}  // namespace rt

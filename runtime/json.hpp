@@ -1,0 +1,110 @@
+// JSON values, reader and writer.
+//
+// A Value is a handle: copying a Value that holds an array or an object shares the same
+// underlying container (as script objects do), so a sub-object taken from a parsed document
+// can be kept and outlives the document. Scalars are copied.
+// Absent is kept apart from null: lookups return std::optional<Value>, nullopt meaning absent.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace rt::json {
+
+enum class Kind { Null, Bool, Number, String, Array, Object };
+
+class Value;
+using Member = std::pair<std::string, Value>;
+
+class Value {
+public:
+    Value();  // null
+    Value(std::nullptr_t);
+    Value(bool b);
+    Value(double d);
+    Value(int v);
+    Value(int64_t v);
+    Value(std::string s);
+    Value(std::string_view s);
+    Value(const char* s);
+
+    static Value array();   // a new empty array
+    static Value object();  // a new empty object
+
+    Kind kind() const;
+    bool isNull() const;
+    bool isBool() const;
+    bool isNumber() const;
+    bool isString() const;
+    bool isArray() const;
+    bool isObject() const;
+
+    // Typed reads; a read of the wrong kind returns the neutral value (false, 0, "", empty).
+    bool asBool() const;
+    double asNumber() const;
+    const std::string& asString() const;
+
+    // Arrays. size() is 0 for non-containers; at() out of range gives null.
+    size_t size() const;
+    Value at(size_t i) const;
+    void push(Value v);                       // no-op unless an array
+    const std::vector<Value>& items() const;  // empty for non-arrays
+
+    // Objects, in document order. set() of an existing key replaces the value in place.
+    bool has(std::string_view key) const;
+    std::optional<Value> get(std::string_view key) const;  // nullopt: absent
+    void set(std::string_view key, Value v);               // no-op unless an object
+    bool erase(std::string_view key);
+    const std::vector<Member>& members() const;            // empty for non-objects
+
+    // Identity of containers: true when both handles share one array or object.
+    bool sameAs(const Value& other) const;
+    // Structural equality (numbers by value, objects by keys and values in any order).
+    bool operator==(const Value& other) const;
+
+    // A deep copy that shares nothing with this value.
+    Value clone() const;
+
+    struct Node;  // implementation detail
+
+private:
+    Kind kind_ = Kind::Null;
+    bool bool_ = false;
+    double number_ = 0.0;
+    std::shared_ptr<Node> node_;  // String, Array or Object payload
+};
+
+struct ParseError {
+    std::string message;
+    size_t offset = 0;  // byte offset into the input where the fault was found
+};
+
+struct ParseResult {
+    std::optional<Value> value;  // set on success
+    ParseError error;            // meaningful when !value
+
+    explicit operator bool() const { return value.has_value(); }
+};
+
+inline constexpr size_t kMaxDepth = 512;
+inline constexpr size_t kMaxInputBytes = 64u * 1024u * 1024u;
+
+// Strict RFC 8259 reading of any top-level value. A BOM, comments, trailing commas, NaN and
+// trailing text are errors. Numbers become doubles; a literal that overflows becomes +/-infinity.
+// A lone surrogate escape becomes U+FFFD. A repeated key keeps the last value at the first place.
+ParseResult parse(std::string_view text, size_t maxDepth = kMaxDepth, size_t maxBytes = kMaxInputBytes);
+
+// Compact writer. Numbers in the shortest round-trip form a script engine prints
+// (1000000, 1e+21, 1e-7, 0.1; -0 as 0); non-finite numbers are written as null.
+std::string write(const Value& v);
+std::string formatNumber(double d);
+// Appends s as a quoted JSON string with control characters escaped.
+void writeString(std::string& out, std::string_view s);
+
+}  // namespace rt::json

@@ -1,0 +1,59 @@
+// The runtime as one object: every service the game and the kit use, reached through current().
+// A test makes its own Runtime; making one installs it as current until it is destroyed.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "runtime/app_notices.hpp"
+#include "runtime/catalogue.hpp"
+#include "runtime/device.hpp"
+#include "runtime/extension_host.hpp"
+#include "runtime/image_loader.hpp"
+#include "runtime/log.hpp"
+#include "runtime/sound.hpp"
+#include "runtime/stage.hpp"
+#include "runtime/store.hpp"
+
+namespace rt {
+
+struct RuntimeOptions {
+    std::filesystem::path assets;     // catalogue folder; empty: load none
+    std::filesystem::path dataDir;    // local store folder; empty: a fresh temporary folder
+    std::filesystem::path imageRoot;  // allowed root of the desktop image loader
+};
+
+class Runtime {
+public:
+    explicit Runtime(const RuntimeOptions& options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Catalogue catalogue;
+    Stage stage;
+    Trace trace;
+    Log log;
+    AddressOpener opener;
+    SoundMixer sound;
+    std::unique_ptr<LocalStore> store;
+    Device device;
+    Clock clock;
+    Random random;
+    App app;
+    ExtensionHost extensions;
+    std::unique_ptr<ImageLoader> images;
+
+    // One frame as the driver runs it: pending deliveries, then the tick.
+    void step();
+
+private:
+    Runtime* previous_ = nullptr;
+    std::filesystem::path ownedDataDir_;
+};
+
+// The runtime installed now; there is always one while game or kit code runs.
+Runtime& current();
+bool hasCurrent();
+
+}  // namespace rt
