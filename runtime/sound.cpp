@@ -8,6 +8,16 @@
 
 namespace rt {
 
+namespace {
+
+SoundRecord makeRecord(SoundRecord::Kind kind, uint64_t frame, std::string sound = {}, int32_t channel = 0,
+                       double volume = 1.0) {
+    SoundRecord r{kind, frame, std::move(sound), channel, volume, false, 0};
+    return r;
+}
+
+}  // namespace
+
 bool SoundChannel::playing() const {
     if (stopped_ || mixer_ == nullptr) return false;
     uint64_t elapsed = mixer_->now() - startFrame_;
@@ -17,15 +27,13 @@ bool SoundChannel::playing() const {
 void SoundChannel::setTransform(const SoundTransform& t) {
     transform_ = t;
     if (!playing()) return;
-    SoundRecord r{SoundRecord::Kind::Volume, mixer_->now(), sound_, id_, t.volume};
-    mixer_->record(std::move(r));
+    mixer_->record(makeRecord(SoundRecord::Kind::Volume, mixer_->now(), sound_, id_, t.volume));
 }
 
 void SoundChannel::stop() {
     if (!playing()) return;
     stopped_ = true;
-    SoundRecord r{SoundRecord::Kind::Stop, mixer_->now(), sound_, id_};
-    mixer_->record(std::move(r));
+    mixer_->record(makeRecord(SoundRecord::Kind::Stop, mixer_->now(), sound_, id_, transform_.volume));
 }
 
 SoundMixer::SoundMixer(const Catalogue& catalogue, std::function<uint64_t()> frameNow)
@@ -64,7 +72,9 @@ ChannelPtr SoundMixer::play(std::string_view name, int32_t loops, SoundTransform
     c->lengthFrames_ = std::max<int32_t>(1, def->frames);
     c->transform_ = t;
     channels_.push_back(c);
-    SoundRecord r{SoundRecord::Kind::Play, c->startFrame_, c->sound_, c->id_, t.volume, c->looping_, loops};
+    SoundRecord r = makeRecord(SoundRecord::Kind::Play, c->startFrame_, c->sound_, c->id_, t.volume);
+    r.looping = c->looping_;
+    r.loops = loops;
     record(std::move(r));
     return c;
 }
@@ -73,14 +83,12 @@ void SoundMixer::stopAll() {
     for (auto& c : channels_)
         if (c->playing()) c->stopped_ = true;
     prune();
-    record(SoundRecord{SoundRecord::Kind::StopAll, now()});
+    record(makeRecord(SoundRecord::Kind::StopAll, now()));
 }
 
 void SoundMixer::setGlobalTransform(const SoundTransform& t) {
     global_ = t;
-    SoundRecord r{SoundRecord::Kind::GlobalVolume, now()};
-    r.volume = t.volume;
-    record(std::move(r));
+    record(makeRecord(SoundRecord::Kind::GlobalVolume, now(), {}, 0, t.volume));
 }
 
 double SoundMixer::heardVolume(const SoundChannel& channel) const {
