@@ -119,7 +119,8 @@ TEST_F(StoreTest, HugeFileIsMovedAsideWithoutReadingIt) {
     ASSERT_EQ(::write(fd, "{", 1), 1);
     ASSERT_EQ(::ftruncate(fd, 100LL * 1024 * 1024), 0);  // sparse: 100 MB that take no space
     ::close(fd);
-    StoreRecord* r = store()->open("big");
+    auto s = store();
+    StoreRecord* r = s->open("big");
     ASSERT_NE(r, nullptr);
     EXPECT_FALSE(r->existed());
     auto aside = asideFiles();
