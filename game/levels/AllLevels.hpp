@@ -19,6 +19,12 @@ namespace game {
 
 class AllLevels : public rt::EventDispatcher {
 public:
+    // The two forms of the per-frame counter render1.
+    enum class Counting {
+        EveryFrame,     // (a) started by the press that opens a branch
+        WhileNonZero,   // (b) started by the constructor; counts only while otchet > 0
+    };
+
     ~AllLevels() override;
 
     // Called once when the level is left; the object is not used afterwards.
@@ -100,10 +106,6 @@ protected:
     void unlisten(rt::DisplayObject& target, std::string_view type, std::string_view handler);
 
     // The per-frame handler render1, in one of the two counter forms.
-    enum class Counting {
-        EveryFrame,     // (a) started by the press that opens a branch
-        WhileNonZero,   // (b) started by the constructor; counts only while otchet > 0
-    };
     void startRender(Counting form);
     void stopRender();
     bool rendering() const;

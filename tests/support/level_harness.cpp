@@ -156,6 +156,8 @@ struct Expected {
 
 }  // namespace
 
+void PrintTo(const Walkthrough& walk, std::ostream* os) { *os << walk.name; }
+
 void play(const Walkthrough& walk) {
     SCOPED_TRACE("walkthrough \"" + walk.name + "\", position " + std::to_string(walk.position));
     LevelWorld world;

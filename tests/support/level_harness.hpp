@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,9 @@ struct Walkthrough {
     // Frames run after the last row or expected report, to show nothing else follows.
     int32_t tail = 100;
 };
+
+// gtest prints a walkthrough by its name.
+void PrintTo(const Walkthrough& walk, std::ostream* os);
 
 // Plays the walkthrough with gtest assertions: each expectation, the exact list of reports, and
 // after destroy that nothing is left behind.
