@@ -26,7 +26,6 @@ LevelSession::~LevelSession() {
 
 std::optional<std::string> LevelSession::startAtPosition(int32_t position) {
     dropLevel();
-    rt::current().stage.deliverPending();
     PhisicConstants::HINTS_BOO = false;
     MadeLevel made = LevelRegistry::makeAtPosition(position, *layer_);
     if (!made) return made.error;
