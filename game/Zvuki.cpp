@@ -22,242 +22,114 @@ constexpr SoundNumber kPlay[] = {{1, "menu_click"}, {91, "hint1"}};
 
 // One-shot sounds: the interface, the pickups and one block of numbers per level.
 constexpr SoundNumber kPromo[] = {
-    {1, "menu_click"},
-    {2, "menu_snos"},
-    {3, "level_win"},
-    {4, "level_fail"},
-    {5, "s42_sliv"},
-    {6, "s42_gnarl"},
-    {7, "s42_pobeda"},
-    {8, "s41_znakskrip"},
-    {9, "s41_shapkafly"},
-    {10, "s41_sing"},
-    {11, "s41_babka"},
-    {12, "s41_final"},
-    {13, "s43_but"},
-    {14, "s43_babah"},
-    {15, "s43_shlagbaum"},
-    {16, "s43_final"},
-    {17, "s44_sweet"},
-    {18, "s44_herocry"},
-    {19, "s44_gnarlsmeh"},
-    {20, "s44_open"},
-    {21, "s44_tarakan"},
-    {22, "s44_gnarlcry"},
-    {23, "s44_herosmeh"},
-    {24, "s45_otbfly"},
-    {25, "s45_lose"},
-    {26, "s45_win"},
-    {27, "s46_kva1"},
-    {28, "s46_kva2"},
-    {29, "s46_kva3"},
-    {30, "s46_final"},
-    {31, "s47_aaa"},
-    {32, "s47_stop"},
-    {33, "s47_haha"},
-    {34, "s48_minesadd"},
-    {35, "s48_minesadd2"},
-    {36, "s48_openfail"},
-    {37, "s48_openok"},
-    {38, "s49_obj"},
-    {39, "s49_lose"},
-    {40, "s49_win"},
-    {41, "s50_vetka1"},
-    {42, "s50_change"},
-    {43, "s50_vetka2"},
-    {44, "s51_turnon"},
-    {45, "s51_ololospeak"},
-    {46, "s51_ololosmeh"},
-    {47, "s51_gong"},
-    {48, "s51_provoda"},
+    // interface and pickups
+    {1, "menu_click"}, {2, "menu_snos"}, {3, "level_win"}, {4, "level_fail"}, {200, "hint1"},
+    {201, "s_gnarlkey"}, {381, "mg_win"}, {400, "s_gnarlcat"}, {401, "cinem_dud"},
+    // Level42
+    {5, "s42_sliv"}, {6, "s42_gnarl"}, {7, "s42_pobeda"},
+    // Level41
+    {8, "s41_znakskrip"}, {9, "s41_shapkafly"}, {10, "s41_sing"}, {11, "s41_babka"}, {12, "s41_final"},
+    // Level43
+    {13, "s43_but"}, {14, "s43_babah"}, {15, "s43_shlagbaum"}, {16, "s43_final"},
+    // Level44
+    {17, "s44_sweet"}, {18, "s44_herocry"}, {19, "s44_gnarlsmeh"}, {20, "s44_open"}, {21, "s44_tarakan"},
+    {22, "s44_gnarlcry"}, {23, "s44_herosmeh"},
+    // Level45
+    {24, "s45_otbfly"}, {25, "s45_lose"}, {26, "s45_win"},
+    // Level46
+    {27, "s46_kva1"}, {28, "s46_kva2"}, {29, "s46_kva3"}, {30, "s46_final"},
+    // Level47
+    {31, "s47_aaa"}, {32, "s47_stop"}, {33, "s47_haha"},
+    // Level48
+    {34, "s48_minesadd"}, {35, "s48_minesadd2"}, {36, "s48_openfail"}, {37, "s48_openok"},
+    // Level49
+    {38, "s49_obj"}, {39, "s49_lose"}, {40, "s49_win"},
+    // Level50
+    {41, "s50_vetka1"}, {42, "s50_change"}, {43, "s50_vetka2"},
+    // Level51
+    {44, "s51_turnon"}, {45, "s51_ololospeak"}, {46, "s51_ololosmeh"}, {47, "s51_gong"}, {48, "s51_provoda"},
     {49, "s51_turnoff"},
-    {50, "s52_putpill"},
-    {51, "s52_morphsmeh"},
-    {52, "s52_putpill2"},
-    {53, "s52_morphnapr"},
+    // Level52
+    {50, "s52_putpill"}, {51, "s52_morphsmeh"}, {52, "s52_putpill2"}, {53, "s52_morphnapr"},
     {54, "s52_final"},
-    {55, "s53_color"},
-    {56, "s53_shpaga"},
-    {57, "s53_final"},
-    {58, "s53_win"},
-    {59, "s54_brr"},
-    {60, "s54_bams"},
-    {61, "s54_gnarlsmeh"},
-    {62, "s54_hersmeh"},
-    {63, "s54_blow"},
-    {64, "s55_walk"},
-    {65, "s55_smeh"},
-    {66, "s56_line"},
-    {67, "s56_blow"},
-    {68, "s56_magic"},
-    {69, "s56_shot"},
-    {70, "s56_disappear"},
-    {71, "s56_smeh"},
-    {72, "s57_right"},
-    {73, "s57_wrong"},
-    {74, "s58_right"},
-    {75, "s58_wrong"},
-    {76, "s58_time"},
-    {77, "s58_fail"},
-    {78, "s58_right"},
-    {79, "s59_jump"},
-    {80, "s59_fall"},
-    {81, "s59_molot"},
-    {82, "s59_smeh"},
-    {83, "s60_snd1"},
-    {84, "s60_snd2"},
-    {85, "s60_snd3"},
-    {86, "s60_snd4"},
-    {87, "s60_snd7"},
-    {88, "s60_fail"},
-    {89, "s60_oret"},
-    {90, "s61_pop"},
-    {91, "s61_sad"},
-    {92, "s61_gnarlout"},
-    {93, "s61_shout"},
-    {94, "s61_gnarlsmeh"},
-    {95, "s62_lop"},
-    {96, "s62_sad"},
-    {97, "s62_cry"},
-    {98, "s62_smeh"},
-    {99, "s62_blow"},
-    {100, "s63_kuku"},
-    {101, "s63_vent"},
-    {102, "s63_walk"},
-    {103, "s63_out"},
-    {104, "s63_final"},
-    {105, "s64_orether"},
-    {106, "s64_hide"},
-    {107, "s64_smehher"},
-    {108, "s64_pinok"},
-    {109, "s64_fly"},
-    {110, "s64_smehstraus"},
-    {111, "s65_ticket"},
-    {112, "s65_ubrali"},
-    {113, "s65_shot"},
-    {114, "s65_skach1"},
-    {115, "s65_smehgnarl"},
-    {116, "s65_smehhorse"},
-    {117, "s65_skach2"},
-    {118, "s65_smehher"},
-    {119, "s66_korobka"},
-    {120, "s66_up"},
-    {121, "s66_monetka"},
-    {122, "s66_smehhero"},
-    {123, "s66_vglaz"},
-    {124, "s66_smehgnarl"},
-    {125, "s67_gnarlsmeh1"},
-    {126, "s67_clock"},
-    {127, "s67_jaluzi1"},
-    {128, "s67_gnarlsmeh2"},
-    {129, "s67_perd1"},
-    {130, "s67_perd2"},
-    {131, "s67_walk"},
-    {132, "s67_jaluzi2"},
-    {133, "s68_crab"},
-    {134, "s68_down"},
-    {135, "s68_final"},
-    {136, "s68_fish"},
-    {137, "s68_eatfish"},
-    {138, "s68_ezhout"},
-    {139, "s68_ezhsmeh"},
-    {140, "s69_givecheck"},
-    {141, "s69_gnarlsmeh"},
-    {142, "s69_offertoclick"},
-    {143, "s69_scan"},
-    {144, "s69_money"},
-    {145, "s69_hersmeh"},
-    {146, "s69_fly"},
-    {147, "s69_schredder"},
-    {148, "s70_gnarleat"},
-    {149, "s70_gnarlsmeh"},
-    {150, "s70_eat1"},
-    {151, "s70_eat2"},
-    {152, "s70_supermeal"},
-    {153, "s70_magic"},
-    {154, "s70_fishagres"},
-    {155, "s71_angry"},
-    {156, "s71_smeh"},
-    {157, "s71_brosok1"},
-    {158, "s72_blow"},
-    {159, "s72_fail"},
-    {160, "s72_electro"},
-    {161, "s72_smeh"},
-    {162, "s73_smehher"},
-    {163, "s73_plach"},
-    {164, "s73_expand"},
-    {165, "s73_final"},
-    {166, "s73_smehgnarl"},
-    {167, "s74_cut"},
-    {168, "s74_pikpik"},
-    {169, "s74_blow"},
-    {170, "s74_but"},
-    {171, "s74_green"},
-    {172, "s74_gnarlsmeh"},
-    {173, "s75_vylet"},
-    {174, "s75_keyselect"},
-    {175, "s75_open"},
-    {176, "s75_change"},
-    {177, "s75_wow"},
-    {178, "s75_change2"},
-    {179, "s75_smehkaka"},
-    {196, "s67_herosmeh"},
+    // Level53
+    {55, "s53_color"}, {56, "s53_shpaga"}, {57, "s53_final"}, {58, "s53_win"},
+    // Level54
+    {59, "s54_brr"}, {60, "s54_bams"}, {61, "s54_gnarlsmeh"}, {62, "s54_hersmeh"}, {63, "s54_blow"},
     {197, "s54_slow"},
-    {200, "hint1"},
-    {201, "s_gnarlkey"},
-    {291, "s43_gnarlsmeh1"},
-    {292, "s43_fishka1"},
-    {293, "s43_fishka2"},
-    {294, "s43_exlode"},
-    {295, "s43_gnarlsmeh2"},
-    {296, "s43_ruletka"},
-    {297, "s43_sad"},
-    {298, "s43_hersmeh2"},
-    {299, "s43_hersmeh1"},
-    {300, "s44_komarcome"},
-    {301, "s44_komarhlop"},
-    {302, "s44_smehkomar"},
-    {303, "s44_final"},
-    {304, "s45_homaout"},
-    {305, "s45_homain"},
-    {306, "s45_udar"},
-    {307, "s45_homapisk"},
-    {308, "s45_sad"},
-    {309, "s45_fight"},
-    {310, "s45_smeh"},
-    {311, "s46_fly"},
-    {312, "s46_drink"},
-    {313, "s46_smeh1"},
-    {314, "s46_pispis"},
-    {315, "s46_merz2"},
-    {316, "s46_merz3"},
-    {317, "s46_merz4"},
-    {318, "s46_jump"},
-    {319, "s46_kidstrah"},
-    {320, "s46_smeh2"},
+    // Level55
+    {64, "s55_walk"}, {65, "s55_smeh"},
+    // Level56
+    {66, "s56_line"}, {67, "s56_blow"}, {68, "s56_magic"}, {69, "s56_shot"}, {70, "s56_disappear"},
+    {71, "s56_smeh"},
+    // Level57
+    {72, "s57_right"}, {73, "s57_wrong"},
+    // Level58
+    {74, "s58_right"}, {75, "s58_wrong"}, {76, "s58_time"}, {77, "s58_fail"}, {78, "s58_right"},
+    // Level59
+    {79, "s59_jump"}, {80, "s59_fall"}, {81, "s59_molot"}, {82, "s59_smeh"},
+    // Level60
+    {83, "s60_snd1"}, {84, "s60_snd2"}, {85, "s60_snd3"}, {86, "s60_snd4"}, {87, "s60_snd7"},
+    {88, "s60_fail"}, {89, "s60_oret"},
+    // Level61
+    {90, "s61_pop"}, {91, "s61_sad"}, {92, "s61_gnarlout"}, {93, "s61_shout"}, {94, "s61_gnarlsmeh"},
+    // Level62
+    {95, "s62_lop"}, {96, "s62_sad"}, {97, "s62_cry"}, {98, "s62_smeh"}, {99, "s62_blow"},
+    // Level63
+    {100, "s63_kuku"}, {101, "s63_vent"}, {102, "s63_walk"}, {103, "s63_out"}, {104, "s63_final"},
+    // Level64
+    {105, "s64_orether"}, {106, "s64_hide"}, {107, "s64_smehher"}, {108, "s64_pinok"}, {109, "s64_fly"},
+    {110, "s64_smehstraus"},
+    // Level65
+    {111, "s65_ticket"}, {112, "s65_ubrali"}, {113, "s65_shot"}, {114, "s65_skach1"}, {115, "s65_smehgnarl"},
+    {116, "s65_smehhorse"}, {117, "s65_skach2"}, {118, "s65_smehher"},
+    // Level66
+    {119, "s66_korobka"}, {120, "s66_up"}, {121, "s66_monetka"}, {122, "s66_smehhero"}, {123, "s66_vglaz"},
+    {124, "s66_smehgnarl"},
+    // Level67
+    {125, "s67_gnarlsmeh1"}, {126, "s67_clock"}, {127, "s67_jaluzi1"}, {128, "s67_gnarlsmeh2"},
+    {129, "s67_perd1"}, {130, "s67_perd2"}, {131, "s67_walk"}, {132, "s67_jaluzi2"}, {196, "s67_herosmeh"},
+    // Level68
+    {133, "s68_crab"}, {134, "s68_down"}, {135, "s68_final"}, {136, "s68_fish"}, {137, "s68_eatfish"},
+    {138, "s68_ezhout"}, {139, "s68_ezhsmeh"},
+    // Level69
+    {140, "s69_givecheck"}, {141, "s69_gnarlsmeh"}, {142, "s69_offertoclick"}, {143, "s69_scan"},
+    {144, "s69_money"}, {145, "s69_hersmeh"}, {146, "s69_fly"}, {147, "s69_schredder"},
+    // Level70
+    {148, "s70_gnarleat"}, {149, "s70_gnarlsmeh"}, {150, "s70_eat1"}, {151, "s70_eat2"},
+    {152, "s70_supermeal"}, {153, "s70_magic"}, {154, "s70_fishagres"},
+    // Level71
+    {155, "s71_angry"}, {156, "s71_smeh"}, {157, "s71_brosok1"},
+    // Level72
+    {158, "s72_blow"}, {159, "s72_fail"}, {160, "s72_electro"}, {161, "s72_smeh"},
+    // Level73
+    {162, "s73_smehher"}, {163, "s73_plach"}, {164, "s73_expand"}, {165, "s73_final"}, {166, "s73_smehgnarl"},
+    // Level74
+    {167, "s74_cut"}, {168, "s74_pikpik"}, {169, "s74_blow"}, {170, "s74_but"}, {171, "s74_green"},
+    {172, "s74_gnarlsmeh"},
+    // Level75
+    {173, "s75_vylet"}, {174, "s75_keyselect"}, {175, "s75_open"}, {176, "s75_change"}, {177, "s75_wow"},
+    {178, "s75_change2"}, {179, "s75_smehkaka"},
+    // Level143
+    {291, "s43_gnarlsmeh1"}, {292, "s43_fishka1"}, {293, "s43_fishka2"}, {294, "s43_exlode"},
+    {295, "s43_gnarlsmeh2"}, {296, "s43_ruletka"}, {297, "s43_sad"}, {298, "s43_hersmeh2"},
+    {299, "s43_hersmeh1"}, {376, "s43_fishka3"},
+    // Level144
+    {300, "s44_komarcome"}, {301, "s44_komarhlop"}, {302, "s44_smehkomar"}, {303, "s44_final"},
+    // Level145
+    {304, "s45_homaout"}, {305, "s45_homain"}, {306, "s45_udar"}, {307, "s45_homapisk"}, {308, "s45_sad"},
+    {309, "s45_fight"}, {310, "s45_smeh"},
+    // Level146
+    {311, "s46_fly"}, {312, "s46_drink"}, {313, "s46_smeh1"}, {314, "s46_pispis"}, {315, "s46_merz2"},
+    {316, "s46_merz3"}, {317, "s46_merz4"}, {318, "s46_jump"}, {319, "s46_kidstrah"}, {320, "s46_smeh2"},
     {321, "s46_merz5"},
-    {322, "s47_hershort"},
-    {323, "s47_safeshort"},
-    {324, "s47_safeopen"},
-    {325, "s47_herlong"},
-    {326, "s47_vent1a"},
-    {327, "s47_vent1b"},
-    {328, "s47_safelong"},
-    {329, "s47_vent2a"},
-    {330, "s47_vent2b"},
-    {331, "s48_hershort"},
-    {332, "s48_raspah"},
-    {333, "s48_gnarlshort"},
-    {334, "s48_pizfly"},
-    {335, "s48_final"},
-    {336, "s48_juet"},
-    {337, "s48_gnarllong"},
-    {338, "s48_pizface"},
-    {339, "s48_herlong"},
-    {376, "s43_fishka3"},
-    {381, "mg_win"},
-    {400, "s_gnarlcat"},
-    {401, "cinem_dud"},};
+    // Level147
+    {322, "s47_hershort"}, {323, "s47_safeshort"}, {324, "s47_safeopen"}, {325, "s47_herlong"},
+    {326, "s47_vent1a"}, {327, "s47_vent1b"}, {328, "s47_safelong"}, {329, "s47_vent2a"}, {330, "s47_vent2b"},
+    // Level148
+    {331, "s48_hershort"}, {332, "s48_raspah"}, {333, "s48_gnarlshort"}, {334, "s48_pizfly"},
+    {335, "s48_final"}, {336, "s48_juet"}, {337, "s48_gnarllong"}, {338, "s48_pizface"}, {339, "s48_herlong"},
+};
 
 constexpr SoundNumber kAmbience[] = {
     {1, "s45_pogo"},        {2, "s45_otboy"},  {3, "s46_jumps"},  {4, "s47_shum"},     {5, "s51_noise"},
@@ -271,14 +143,15 @@ constexpr SoundNumber kThird[] = {
     {5, "s73_sleep"}, {6, "s73_smehher"}, {8, "s44_megakomar"},
 };
 
-// find() searches by halving, so every table must be in strictly rising number order.
+// A number names one sound of its table.
 template <size_t N>
-constexpr bool rising(const SoundNumber (&table)[N]) {
-    for (size_t i = 1; i < N; ++i)
-        if (table[i - 1].number >= table[i].number) return false;
+constexpr bool distinct(const SoundNumber (&table)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        for (size_t j = i + 1; j < N; ++j)
+            if (table[i].number == table[j].number) return false;
     return true;
 }
-static_assert(rising(kMusic) && rising(kPlay) && rising(kPromo) && rising(kAmbience) && rising(kThird));
+static_assert(distinct(kMusic) && distinct(kPlay) && distinct(kPromo) && distinct(kAmbience) && distinct(kThird));
 static_assert(std::size(kPromo) == 236);
 static_assert(std::size(kAmbience) == 16 && std::size(kThird) == 7);
 
@@ -305,8 +178,7 @@ std::span<const SoundNumber> Zvuki::ambienceTable() { return kAmbience; }
 std::span<const SoundNumber> Zvuki::thirdTable() { return kThird; }
 
 std::optional<std::string_view> Zvuki::find(std::span<const SoundNumber> table, int32_t number) {
-    auto it = std::lower_bound(table.begin(), table.end(), number,
-                               [](const SoundNumber& e, int32_t n) { return e.number < n; });
+    auto it = std::find_if(table.begin(), table.end(), [number](const SoundNumber& e) { return e.number == number; });
     if (it == table.end() || it->number != number) return std::nullopt;
     return it->sound;
 }

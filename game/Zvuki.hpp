@@ -49,7 +49,7 @@ public:
     // -3 before any selection, -2 after STOP_MUSIC, else the music number last selected.
     static int32_t RETURN_NOMER();
 
-    // The tables, in number order.
+    // The tables.
     static std::span<const SoundNumber> musicTable();
     static std::span<const SoundNumber> playTable();
     static std::span<const SoundNumber> promoTable();
