@@ -219,11 +219,11 @@ private:
                 return fail(p_, "expected ',' or ']'");
             }
         }
-        auto node = makeNode<ArrayNode>();
-        node->items.reserve(items_.size() - base);
-        for (size_t i = base; i < items_.size(); ++i) node->items.push_back(std::move(items_[i]));
+        out = Value::array();
+        auto& items = Internals::arr(out).items;
+        items.reserve(items_.size() - base);
+        for (size_t i = base; i < items_.size(); ++i) items.push_back(std::move(items_[i]));
         items_.resize(base);
-        out = Internals::make(Kind::Array, std::move(node));
         return true;
     }
 
@@ -263,13 +263,13 @@ private:
                 return fail(p_, "expected ',' or '}'");
             }
         }
-        auto node = makeNode<ObjectNode>();
-        node->members.reserve(members_.size() - base);
+        out = Value::object();
+        ObjectNode& node = Internals::obj(out);
+        node.members.reserve(members_.size() - base);
         // set() keeps a repeated key at its first place with the last value.
         for (size_t i = base; i < members_.size(); ++i)
-            node->set(std::move(members_[i].first), std::move(members_[i].second));
+            node.set(std::move(members_[i].first), std::move(members_[i].second));
         members_.resize(base);
-        out = Internals::make(Kind::Object, std::move(node));
         return true;
     }
 
