@@ -18,16 +18,18 @@
 
 namespace sdk::data {
 
-// A looked-up member: nullopt when absent, a JSON null when null.
-using Member = std::optional<rt::json::Value>;
+// A looked-up member: nullptr when absent, a JSON null when null. It points into the source,
+// which outlives the read.
+using Member = const rt::json::Value*;
 
-inline bool isPresent(const Member& m) { return m && !m->isNull(); }
+inline bool isPresent(Member m) { return m && !m->isNull(); }
 
 template <class Owner>
 struct Field {
     const char* name;  // the field's name
     const char* key;   // its JSON key; nullptr: the whole source
-    void (*read)(Owner&, const Member&);
+    size_t keyLength;
+    void (*read)(Owner&, Member);
     rt::json::Value (*write)(const Owner&);
     void (*preset)(Owner&);  // run on every present source before reading, or nullptr
 };
@@ -36,7 +38,9 @@ template <class Owner>
 using FieldTable = std::vector<Field<Owner>>;
 
 template <class R>
-R readRecord(const std::optional<std::string>& jsonString, const Member& jsonObject);
+R readRecord(const std::optional<std::string>& jsonString, const std::optional<rt::json::Value>& jsonObject);
+template <class R>
+R readRecordFrom(Member source);
 template <class R>
 rt::json::Value toJSONValue(const R& record);
 
@@ -47,7 +51,7 @@ namespace kinds {
 struct Int {
     using type = int32_t;
     static type initial() { return 0; }
-    static void read(type& f, const Member& m, std::string_view) {
+    static void read(type& f, Member m, std::string_view) {
         if (isPresent(m)) f = toInt(*m);
     }
     static rt::json::Value write(const type& f) { return rt::json::Value(f); }
@@ -56,7 +60,7 @@ struct Int {
 struct Bool {
     using type = bool;
     static type initial() { return false; }
-    static void read(type& f, const Member& m, std::string_view) {
+    static void read(type& f, Member m, std::string_view) {
         if (isPresent(m)) f = toBool(*m);
     }
     static rt::json::Value write(const type& f) { return rt::json::Value(f); }
@@ -64,7 +68,7 @@ struct Bool {
 
 // A flag that must be given plainly: see toConsent.
 struct Consent : Bool {
-    static void read(type& f, const Member& m, std::string_view) {
+    static void read(type& f, Member m, std::string_view) {
         if (isPresent(m)) f = toConsent(*m);
     }
 };
@@ -73,7 +77,7 @@ struct Consent : Bool {
 struct Real {
     using type = double;
     static type initial() { return std::numeric_limits<double>::quiet_NaN(); }
-    static void read(type& f, const Member& m, std::string_view) {
+    static void read(type& f, Member m, std::string_view) {
         if (isPresent(m)) f = toReal(*m);
     }
     static rt::json::Value write(const type& f) { return rt::json::Value(f); }
@@ -81,7 +85,7 @@ struct Real {
 
 // Real of a notification payload: absent leaves not-a-number, null gives 0.
 struct PayloadReal : Real {
-    static void read(type& f, const Member& m, std::string_view) {
+    static void read(type& f, Member m, std::string_view) {
         if (m) f = m->isNull() ? 0.0 : toReal(*m);
     }
 };
@@ -89,7 +93,7 @@ struct PayloadReal : Real {
 struct Text {
     using type = std::optional<std::string>;
     static type initial() { return std::nullopt; }
-    static void read(type& f, const Member& m, std::string_view) {
+    static void read(type& f, Member m, std::string_view) {
         if (isPresent(m)) f = toText(*m);
     }
     static rt::json::Value write(const type& f) { return f ? rt::json::Value(*f) : rt::json::Value(); }
@@ -99,7 +103,7 @@ struct Text {
 struct Json {
     using type = std::optional<rt::json::Value>;
     static type initial() { return std::nullopt; }
-    static void read(type& f, const Member& m, std::string_view) {
+    static void read(type& f, Member m, std::string_view) {
         if (isPresent(m)) f = *m;
     }
     static rt::json::Value write(const type& f) { return f ? *f : rt::json::Value(); }
@@ -107,7 +111,7 @@ struct Json {
 
 // A decoded array itself, shared with the source; any other value leaves none.
 struct JsonArray : Json {
-    static void read(type& f, const Member& m, std::string_view) {
+    static void read(type& f, Member m, std::string_view) {
         if (m && m->isArray()) f = *m;
     }
 };
@@ -117,7 +121,7 @@ template <class R>
 struct Record {
     using type = R;
     static type initial() { return R{}; }
-    static void read(type& f, const Member& m, std::string_view) { f = readRecord<R>(std::nullopt, m); }
+    static void read(type& f, Member m, std::string_view) { f = readRecordFrom<R>(m); }
     static rt::json::Value write(const type& f) { return toJSONValue(f); }
 };
 
@@ -126,8 +130,8 @@ template <class R>
 struct SubRecord {
     using type = std::optional<R>;
     static type initial() { return std::nullopt; }
-    static void read(type& f, const Member& m, std::string_view) {
-        if (isPresent(m)) f = readRecord<R>(std::nullopt, m);
+    static void read(type& f, Member m, std::string_view) {
+        if (isPresent(m)) f = readRecordFrom<R>(m);
     }
     static rt::json::Value write(const type& f) { return f ? toJSONValue(*f) : rt::json::Value(); }
 };
@@ -149,11 +153,11 @@ template <class R>
 struct List {
     using type = std::optional<std::vector<R>>;
     static type initial() { return std::nullopt; }
-    static void read(type& f, const Member& m, std::string_view) {
+    static void read(type& f, Member m, std::string_view) {
         if (!isPresent(m)) return;
         std::vector<R> list;
         list.reserve(m->size());
-        detail::forEachElement(*m, [&](const rt::json::Value& e) { list.push_back(readRecord<R>(std::nullopt, e)); });
+        detail::forEachElement(*m, [&](const rt::json::Value& e) { list.push_back(readRecordFrom<R>(&e)); });
         f = std::move(list);
     }
     static rt::json::Value write(const type& f) {
@@ -174,7 +178,7 @@ struct ListAlwaysSet : List<R> {
 struct IntList {
     using type = std::optional<std::vector<int32_t>>;
     static type initial() { return std::nullopt; }
-    static void read(type& f, const Member& m, std::string_view) {
+    static void read(type& f, Member m, std::string_view) {
         if (!isPresent(m)) return;
         std::vector<int32_t> list;
         detail::forEachElement(*m, [&](const rt::json::Value& e) { list.push_back(toInt(e)); });
@@ -249,7 +253,8 @@ Field<typename detail::MemberOf<decltype(M)>::owner> field(const char* key, cons
     Field<Owner> f{};
     f.name = name ? name : key;
     f.key = key;
-    f.read = [](Owner& o, const Member& m) { K::read(o.*M, m, detail::ownerName<Owner>()); };
+    f.keyLength = key ? std::char_traits<char>::length(key) : 0;
+    f.read = [](Owner& o, Member m) { K::read(o.*M, m, detail::ownerName<Owner>()); };
     f.write = [](const Owner& o) { return K::write(o.*M); };
     if constexpr (requires(typename K::type& t) { K::preset(t); }) {
         f.preset = [](Owner& o) { K::preset(o.*M); };
@@ -259,23 +264,61 @@ Field<typename detail::MemberOf<decltype(M)>::owner> field(const char* key, cons
     return f;
 }
 
-// Reads a record: the text decoded by JsonDecodeString when a text is given (the object is then
-// ignored), else the object. A none or null source leaves every default; a source that is not an
-// object has no keys. Absent and null members keep their defaults. Never fails.
+namespace detail {
+
+// The member of `key` in an object's members, searched from `cursor` on and around: members
+// mostly come in the table's order, so each lookup usually takes one comparison.
+inline Member findMember(const std::vector<rt::json::Member>& members, const char* key, size_t keyLength,
+                         size_t& cursor) {
+    const size_t n = members.size();
+    for (size_t k = 0, i = cursor; k < n; ++k, ++i) {
+        if (i >= n) i = 0;
+        const std::string& name = members[i].first;
+        if (name.size() == keyLength && std::char_traits<char>::compare(name.data(), key, keyLength) == 0) {
+            cursor = i + 1;
+            return &members[i].second;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace detail
+
+// Reads the fields of an owner from a present object source, in table order; a field of the
+// whole source takes the source itself. Every field is visited, absent ones with nullptr.
+template <class Owner>
+void readFields(Owner& owner, Member source) {
+    const std::vector<rt::json::Member>* members = source && source->isObject() ? &source->members() : nullptr;
+    size_t cursor = 0;
+    for (const auto& f : Owner::jsonFields()) {
+        if (f.key == nullptr) f.read(owner, source);
+        else f.read(owner, members ? detail::findMember(*members, f.key, f.keyLength, cursor) : nullptr);
+    }
+}
+
+// Reads a record from a source: none or null leaves every default; a source that is not an
+// object has no keys; absent and null members keep their defaults. Never fails.
 template <class R>
-R readRecord(const std::optional<std::string>& jsonString, const Member& jsonObject) {
+R readRecordFrom(Member source) {
     R record{};
-    Member decoded;
-    if (jsonString) decoded = helpers::utils::JSONHelper::JsonDecodeString(jsonString);
-    const Member& source = jsonString ? decoded : jsonObject;
     if (!isPresent(source)) return record;
     const auto& fields = R::jsonFields();
     for (const auto& f : fields) {
         if (f.preset) f.preset(record);
     }
-    if (!source->isObject()) return record;
-    for (const auto& f : fields) f.read(record, f.key ? source->get(f.key) : source);
+    if (source->isObject()) readFields(record, source);
     return record;
+}
+
+// The reading step of both readers: the text decoded by JsonDecodeString when a text is given
+// (the object is then ignored), else the object.
+template <class R>
+R readRecord(const std::optional<std::string>& jsonString, const std::optional<rt::json::Value>& jsonObject) {
+    if (jsonString) {
+        std::optional<rt::json::Value> decoded = helpers::utils::JSONHelper::JsonDecodeString(jsonString);
+        return readRecordFrom<R>(decoded ? &*decoded : nullptr);
+    }
+    return readRecordFrom<R>(jsonObject ? &*jsonObject : nullptr);
 }
 
 // Writes a record as one JSON object with one member per field under the field's name; absent

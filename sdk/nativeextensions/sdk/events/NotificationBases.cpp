@@ -41,7 +41,7 @@ std::string debugValue(const rt::json::Value& v) {
 
 namespace kinds {
 
-void AdType::read(type& f, const ::sdk::data::Member& m, std::string_view owner) {
+void AdType::read(type& f, ::sdk::data::Member m, std::string_view owner) {
     using constants::BrindlexAdTypes;
     if (m && m->isString()) {
         std::string lower = m->asString();

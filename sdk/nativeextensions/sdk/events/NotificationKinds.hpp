@@ -17,7 +17,7 @@ using namespace ::sdk::data::kinds;
 struct AdType {
     using type = std::optional<std::string>;
     static type initial() { return std::nullopt; }
-    static void read(type& f, const ::sdk::data::Member& m, std::string_view owner);
+    static void read(type& f, ::sdk::data::Member m, std::string_view owner);
     static rt::json::Value write(const type& f) { return f ? rt::json::Value(*f) : rt::json::Value(); }
 };
 
@@ -29,11 +29,7 @@ namespace sdk::events {
 // none or not an object has no members; a whole-payload field takes the payload unchanged.
 template <class N>
 void readPayload(N& n, const std::optional<rt::json::Value>& payload) {
-    const bool hasMembers = payload && payload->isObject();
-    for (const auto& f : N::jsonFields()) {
-        if (f.key == nullptr) f.read(n, payload);
-        else f.read(n, hasMembers ? payload->get(f.key) : std::nullopt);
-    }
+    ::sdk::data::readFields(n, payload ? &*payload : nullptr);
 }
 
 // The payload's member `key`, none when absent or when the payload has no members.
