@@ -264,11 +264,7 @@ private:
             }
         }
         out = Value::object();
-        ObjectNode& node = Internals::obj(out);
-        node.members.reserve(members_.size() - base);
-        // set() keeps a repeated key at its first place with the last value.
-        for (size_t i = base; i < members_.size(); ++i)
-            node.set(std::move(members_[i].first), std::move(members_[i].second));
+        Internals::obj(out).adopt(members_.begin() + static_cast<ptrdiff_t>(base), members_.end());
         members_.resize(base);
         return true;
     }
