@@ -250,6 +250,7 @@ void Container::setChildIndex(DisplayObject* child, size_t index) {
 }
 
 DisplayObject* Container::childByName(std::string_view name) const {
+    if (name.empty()) return nullptr;  // unnamed children are not found by name
     for (auto& c : children_)
         if (c->name_ == name) return c.get();
     return nullptr;

@@ -204,6 +204,26 @@ void ObjectNode::set(std::string&& key, Value&& v) {
     indexLast();
 }
 
+void ObjectNode::adopt(std::vector<Member>::iterator first, std::vector<Member>::iterator last) {
+    const size_t n = static_cast<size_t>(last - first);
+    members.reserve(members.size() + n);
+    if (members.empty() && n < kIndexThreshold) {
+        // Small objects: move all in at once unless a key repeats.
+        bool repeated = false;
+        for (auto i = first; i != last && !repeated; ++i)
+            for (auto j = first; j != i; ++j)
+                if (j->first.size() == i->first.size() && j->first == i->first) {
+                    repeated = true;
+                    break;
+                }
+        if (!repeated) {
+            members.assign(std::make_move_iterator(first), std::make_move_iterator(last));
+            return;
+        }
+    }
+    for (auto i = first; i != last; ++i) set(std::move(i->first), std::move(i->second));
+}
+
 bool ObjectNode::erase(std::string_view key) {
     const ptrdiff_t at = find(key);
     if (at < 0) return false;

@@ -64,6 +64,8 @@ struct ObjectNode : Value::Node {
     void set(std::string_view key, Value&& v);
     void set(std::string&& key, Value&& v);
     bool erase(std::string_view key);
+    // Moves the members in, a repeated key keeping its first place with the last value.
+    void adopt(std::vector<Member>::iterator first, std::vector<Member>::iterator last);
     void indexLast();     // records members.back() in the index
     void rebuildIndex();
 };

@@ -97,12 +97,18 @@ TEST_F(Loaded, TimelinesOfMadeClips) {
     for (int i = 0; i < 10; ++i) stage.tick();
     EXPECT_EQ(scene->clip("her")->currentFrame(), 5);  // halted at its last frame
     EXPECT_EQ(scene->clip("her.head")->currentFrame(), 3);  // loops: 2 3 4 1 2 3 4 1 2 3
-    scene->clip("pupirki.pup1")->playFrom(2);
+    Clip* pup = scene->clip("pupirki.pup1");
+    pup->playFrom(2);
+    pup->setX(33);
     for (int i = 0; i < 10; ++i) stage.tick();
-    EXPECT_EQ(scene->clip("pupirki.pup1")->currentFrame(), 6);
+    EXPECT_EQ(pup->currentFrame(), 6);
     scene->playFrom(2);
     for (int i = 0; i < 20; ++i) stage.tick();
     EXPECT_EQ(scene->currentFrame(), 10);  // its stop
+    // Named children persist across the parent's frames as they were.
+    EXPECT_EQ(scene->clip("pupirki.pup1"), pup);
+    EXPECT_EQ(pup->currentFrame(), 6);
+    EXPECT_DOUBLE_EQ(pup->x(), 33);
 }
 
 TEST_F(Loaded, UndefinedActionIsAcceptedAtLoadAndLoggedWhenRun) {

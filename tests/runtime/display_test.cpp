@@ -35,6 +35,9 @@ TEST(Display, ChildrenByNameAndDottedPath) {
     EXPECT_EQ(top->child("z_hot.deeper"), nullptr);  // a leaf has no children
     EXPECT_EQ(top->child("gnarl.nope"), nullptr);
     EXPECT_EQ(top->child(""), nullptr);
+    gnarl->addChild(std::make_shared<Clip>());  // unnamed: never found by an empty name
+    EXPECT_EQ(top->child("gnarl."), nullptr);
+    EXPECT_EQ(top->child(".gnarl"), nullptr);
     EXPECT_EQ(head->path(), "top.gnarl.head");
 }
 
