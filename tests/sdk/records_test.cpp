@@ -366,3 +366,26 @@ TEST(CatalogueRecords, WritesOneMemberPerField) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record that extends another reads the base's keys through the same table.
+struct Extended : sdk::data::gamedata::BrindlexBundlePriceData {
+    std::optional<std::string> note;
+    SDK_KIT_RECORD(Extended);
+};
+
+SDK_KIT_RECORD_DEFINE(Extended,
+                      sdk::data::fieldOf<Extended, &Extended::currencyId>("currencyId"),
+                      sdk::data::fieldOf<Extended, &Extended::value>("value"),
+                      sdk::data::field<&Extended::note>("note"))
+
+TEST(RecordKinds, ExtendedRecordsReadTheirBaseFields) {
+    Extended e = Extended::FromJSONString(std::string(R"({"currencyId":3,"value":"4","note":"n"})"));
+    EXPECT_EQ(e.currencyId, 3);
+    EXPECT_EQ(e.value, 4);
+    EXPECT_EQ(e.note, "n");
+    EXPECT_EQ(Extended::FromJSONObject(std::nullopt).currencyId, 0);
+}
+
+}  // namespace

@@ -243,13 +243,14 @@ constexpr std::string_view ownerName() {
 
 }  // namespace detail
 
-// One row of a field table: field<&X::id>("id"); with a named kind field<&X::f, kinds::Consent>(...);
-// a notification field under another key: field<&X::adType, K>("type", "adType").
-template <auto M, class K = detail::DefaultKindOf<M>>
-Field<typename detail::MemberOf<decltype(M)>::owner> field(const char* key, const char* name = nullptr) {
-    using Owner = typename detail::MemberOf<decltype(M)>::owner;
+// One row of the field table of Owner for the member M, which may be a member of a base class
+// of Owner (a record that extends another lists the base's fields too).
+template <class Owner, auto M, class K = detail::DefaultKindOf<M>>
+Field<Owner> fieldOf(const char* key, const char* name = nullptr) {
     static_assert(std::is_same_v<typename detail::MemberOf<decltype(M)>::type, typename K::type>,
                   "the member's type must be the kind's type");
+    static_assert(std::is_base_of_v<typename detail::MemberOf<decltype(M)>::owner, Owner>,
+                  "the member must belong to the owner or a base of it");
     Field<Owner> f{};
     f.name = name ? name : key;
     f.key = key;
@@ -262,6 +263,13 @@ Field<typename detail::MemberOf<decltype(M)>::owner> field(const char* key, cons
         f.preset = nullptr;
     }
     return f;
+}
+
+// One row of a field table: field<&X::id>("id"); with a named kind field<&X::f, kinds::Consent>(...);
+// a notification field under another key: field<&X::adType, K>("type", "adType").
+template <auto M, class K = detail::DefaultKindOf<M>>
+Field<typename detail::MemberOf<decltype(M)>::owner> field(const char* key, const char* name = nullptr) {
+    return fieldOf<typename detail::MemberOf<decltype(M)>::owner, M, K>(key, name);
 }
 
 namespace detail {
