@@ -43,6 +43,9 @@ struct Shape {
 
 class Container;
 class Clip;
+class TextField;
+class Stage;
+class Catalogue;
 struct SymbolDef;
 
 // Pointer event types; pointer events bubble from the target up to the root.
@@ -99,24 +102,34 @@ public:
     Container* parent() const { return parent_; }
     // True while the object is on the stage's tree.
     bool onStage() const;
+    // The stage whose tree holds the object, or null.
+    Stage* stage() const;
     // "root.child.grandchild" style path from the root, for messages and the trace.
     std::string path() const;
 
+    // Through x/y, scale and rotation of the object and its ancestors.
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point stage) const;
-    // Bounds in stage coordinates of the object and everything under it.
+    // Bounds in stage coordinates of the object and its visible descendants (empty: none).
     virtual Rect stageBounds() const;
-    // A stage point against the bounding box (shapeFlag false) or the shape itself (true).
+    // A stage point against the bounding box (shapeFlag false) or the shape itself (true);
+    // a container counts its visible descendants.
     virtual bool hitTestPoint(Point stage, bool shapeFlag) const;
 
     virtual Container* asContainer() { return nullptr; }
     virtual Clip* asClip() { return nullptr; }
+    virtual TextField* asTextField() { return nullptr; }
 
 protected:
     EventDispatcher* bubbleParent() const override;
+    std::shared_ptr<const void> keepAlive() const override { return weak_from_this().lock(); }
 
 private:
     friend class Container;
+    friend class Stage;
+    Point toParent(Point local) const;
+    Point fromParent(Point p) const;
+    Rect ownStageBounds() const;
     std::string name_;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;
@@ -124,21 +137,28 @@ private:
     bool handCursor_ = false;
     Shape shape_;
     Container* parent_ = nullptr;
+    Stage* stageOfRoot_ = nullptr;  // set on the stage's root only
 };
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;
 
 class Container : public DisplayObject {
 public:
+    Container() = default;
+    ~Container() override;
     Container* asContainer() override { return this; }
 
-    // Adds on top; an object already on another parent moves here.
+    // Adds on top; an object already on a parent (this one included) moves here. Adding an
+    // object to itself or under its own descendant throws std::invalid_argument.
     void addChild(DisplayPtr child);
+    // index up to numChildren(), counted without the child itself; beyond it throws std::out_of_range.
     void addChildAt(DisplayPtr child, size_t index);
-    // Removes; a child being dragged stops. The removed object is released at the end of the
-    // current dispatch or tick, never in the middle of code that may still run on it.
+    // Removes (nothing when not a child); a drag of it or of anything under it stops. The removed
+    // object is released at the end of the current dispatch or tick, never in the middle of code
+    // that may still run on it.
     void removeChild(DisplayObject* child);
     void removeChildren();
+    // True for the container itself and everything under it.
     bool contains(const DisplayObject* descendant) const;
     size_t numChildren() const { return children_.size(); }
     DisplayPtr childAt(size_t index) const;
@@ -149,8 +169,8 @@ public:
     // By name among direct children, or by a dotted path of names ("gnarl.head").
     DisplayObject* childByName(std::string_view name) const;
     DisplayObject* child(std::string_view path) const;
-    Clip* clip(std::string_view path) const;           // the child at the path, if it is a clip
-    class TextField* text(std::string_view path) const;  // the child at the path, if a text field
+    Clip* clip(std::string_view path) const;       // the child at the path, if it is a clip
+    TextField* text(std::string_view path) const;  // the child at the path, if a text field
 
     // Children kept from the pointer: the container itself becomes the target.
     bool mouseChildren() const { return mouseChildren_; }
@@ -166,6 +186,7 @@ private:
 
 class TextField : public DisplayObject {
 public:
+    TextField* asTextField() override { return this; }
     const std::string& text() const { return text_; }
     void setText(std::string t) { text_ = std::move(t); }
 
@@ -173,6 +194,10 @@ private:
     std::string text_;
 };
 
+// A frame number outside 1..totalFrames() is a programming error: it is clamped into range and
+// one line goes to stderr; a build with GNARL_STRICT_FRAMES defined aborts on it instead.
+// Entering a frame runs the catalogue's actions of the frame, then the script's; an action that
+// moves the clip to another frame ends the actions of the frame it left.
 class Clip : public Container {
 public:
     // Made by the catalogue from a symbol (see Catalogue::make); a bare clip has one frame.
@@ -202,9 +227,12 @@ public:
     void advance();
 
 private:
+    friend class Catalogue;
     int32_t clampFrame(int32_t n) const;
     void enterFrame(int32_t n);
+    void runAction(const std::string& name);
 
+    uint64_t entries_ = 0;  // frames entered so far; tells an action that moved the clip on
     std::shared_ptr<const SymbolDef> symbol_;
     int32_t totalFrames_ = 1;
     int32_t currentFrame_ = 1;

@@ -68,6 +68,7 @@ public:
     void removeListenersOf(const void* owner);
     void removeAllListeners();
     bool hasEventListener(std::string_view type) const;
+    bool hasListener(std::string_view type, const void* owner, std::string_view handler) const;
     size_t listenerCount() const;
 
     // Runs the listeners of this object (and, for a bubbling event on a display object, of its
@@ -79,9 +80,12 @@ protected:
     virtual EventDispatcher* bubbleParent() const { return nullptr; }
     // Runs only this object's listeners for the event (no bubbling).
     void runListeners(Event& event);
+    // What a dispatch keeps alive while it runs (display objects give themselves).
+    virtual std::shared_ptr<const void> keepAlive() const { return nullptr; }
 
 private:
     struct State;
+    static void runListenersOf(State& state, EventDispatcher* self, Event& event);
     std::shared_ptr<State> state_;
 };
 

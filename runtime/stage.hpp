@@ -49,6 +49,9 @@ public:
 
     Stage();
     ~Stage();
+
+    // The stage made last and still alive: dispatches and removals defer their releases to it.
+    static Stage* current();
     Stage(const Stage&) = delete;
     Stage& operator=(const Stage&) = delete;
 
@@ -72,8 +75,8 @@ public:
     bool hasFrameHandler(const void* owner, std::string_view name) const;
     size_t frameHandlerCount() const;
 
-    // Keeps an object alive until the end of the current dispatch or tick (immediately released
-    // when nothing runs). Use it to destroy an object from inside its own handler.
+    // Keeps an object alive until the end of the outermost running dispatch, tick or delivery
+    // (released at once when nothing runs). Use it to destroy an object from inside its own handler.
     void releaseLater(std::shared_ptr<void> object);
     template <class T>
     void releaseLater(std::unique_ptr<T> object) {
@@ -82,7 +85,8 @@ public:
     size_t pendingReleases() const { return released_.size(); }
 
     // Between-tick deliveries (native status events, image-loader answers, app notices), in
-    // arrival order; deliverPending() runs them one at a time, also at frame rate 0.
+    // arrival order; deliverPending() runs them one at a time, also at frame rate 0, and returns
+    // how many ran. A delivery posted while they run waits for the next deliverPending().
     void post(std::function<void()> delivery);
     size_t deliverPending();
     size_t pendingDeliveries() const { return queue_.size(); }
@@ -93,7 +97,9 @@ public:
     DisplayObject* pointerDown(Point p);
     DisplayObject* pointerUp(Point p);
     DisplayObject* pointerMove(Point p);
-    DisplayObject* click(Point p);  // down and up at the same point, then a click event
+    // Down and up at the same point, then a click on the release's target when it is the press's.
+    // The object returned may be released once the call is over: compare it, do not keep it.
+    DisplayObject* click(Point p);
     DisplayObject* hitTarget(Point p) const;
     Point pointerPosition() const { return pointer_; }
 
@@ -104,8 +110,8 @@ public:
     DisplayObject* dragTarget() const;
 
     // A key press dispatched on the root (keyDown then keyUp). Returns true when the system's
-    // default action ran, that is when no listener prevented it. Back presses whose default ran
-    // are counted.
+    // default action ran, that is when no listener prevented it on either. Back presses whose
+    // default ran are counted.
     bool keyPress(int32_t code);
     uint32_t systemBackActions() const { return systemBackActions_; }
 
@@ -116,12 +122,16 @@ public:
     struct Busy {
         explicit Busy(Stage& s);
         ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
         Stage& stage;
     };
 
 private:
     void advanceClips(Container& c);
     void flushReleases();
+    DisplayObject* deliverPointer(const char* type, Point p);
+    void followDrag(Point p);
 
     struct Handler {
         const void* owner;
@@ -142,6 +152,9 @@ private:
     std::weak_ptr<DisplayObject> drag_;
     Point dragOffset_;
     uint32_t systemBackActions_ = 0;
+    bool ticking_ = false;
+    std::vector<DisplayObject*> walk_;  // the tick's snapshot of children, reused
+    Stage* previous_ = nullptr;
 };
 
 }  // namespace rt

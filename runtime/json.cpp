@@ -1,0 +1,223 @@
+// JSON values: handles to shared containers, object members in document order.
+#include "runtime/json.hpp"
+
+#include "runtime/json_node.hpp"
+
+#include <cmath>
+#include <functional>
+
+namespace rt::json {
+
+namespace {
+
+const std::string kEmptyString;
+const std::vector<Value> kEmptyItems;
+const std::vector<Member> kEmptyMembers;
+
+size_t hashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+}  // namespace
+
+// ---- ObjectNode ----
+
+ptrdiff_t ObjectNode::find(std::string_view key) const {
+    if (slots.empty()) {
+        for (size_t i = 0; i < members.size(); ++i) {
+            const std::string& k = members[i].first;
+            if (k.size() == key.size() && std::char_traits<char>::compare(k.data(), key.data(), key.size()) == 0)
+                return static_cast<ptrdiff_t>(i);
+        }
+        return -1;
+    }
+    const size_t mask = slots.size() - 1;
+    for (size_t s = hashKey(key) & mask;; s = (s + 1) & mask) {
+        const uint32_t slot = slots[s];
+        if (slot == 0) return -1;
+        if (members[slot - 1].first == key) return static_cast<ptrdiff_t>(slot - 1);
+    }
+}
+
+void ObjectNode::indexLast() {
+    const size_t n = members.size();
+    if (n < kIndexThreshold) return;
+    if (slots.empty() || n * 2 > slots.size()) {
+        rebuildIndex();
+        return;
+    }
+    const size_t mask = slots.size() - 1;
+    size_t s = hashKey(members.back().first) & mask;
+    while (slots[s] != 0) s = (s + 1) & mask;
+    slots[s] = static_cast<uint32_t>(n);
+}
+
+void ObjectNode::rebuildIndex() {
+    slots.clear();
+    const size_t n = members.size();
+    if (n < kIndexThreshold) {
+        slots.shrink_to_fit();
+        return;
+    }
+    size_t cap = 64;
+    while (cap < n * 4) cap *= 2;
+    slots.assign(cap, 0);
+    const size_t mask = cap - 1;
+    for (size_t i = 0; i < n; ++i) {
+        size_t s = hashKey(members[i].first) & mask;
+        while (slots[s] != 0) s = (s + 1) & mask;
+        slots[s] = static_cast<uint32_t>(i + 1);
+    }
+}
+
+void ObjectNode::set(std::string_view key, Value&& v) {
+    const ptrdiff_t at = find(key);
+    if (at >= 0) {
+        members[static_cast<size_t>(at)].second = std::move(v);
+        return;
+    }
+    members.emplace_back(std::string(key), std::move(v));
+    indexLast();
+}
+
+void ObjectNode::set(std::string&& key, Value&& v) {
+    const ptrdiff_t at = find(key);
+    if (at >= 0) {
+        members[static_cast<size_t>(at)].second = std::move(v);
+        return;
+    }
+    members.emplace_back(std::move(key), std::move(v));
+    indexLast();
+}
+
+bool ObjectNode::erase(std::string_view key) {
+    const ptrdiff_t at = find(key);
+    if (at < 0) return false;
+    members.erase(members.begin() + at);
+    if (!slots.empty()) rebuildIndex();
+    return true;
+}
+
+// ---- Value ----
+
+Value::Value() = default;
+Value::Value(std::nullptr_t) {}
+Value::Value(bool b) : kind_(Kind::Bool), bool_(b) {}
+Value::Value(double d) : kind_(Kind::Number), number_(d) {}
+Value::Value(int v) : kind_(Kind::Number), number_(v) {}
+Value::Value(int64_t v) : kind_(Kind::Number), number_(static_cast<double>(v)) {}
+Value::Value(std::string s) : kind_(Kind::String), node_(std::make_shared<StringNode>(std::move(s))) {}
+Value::Value(std::string_view s) : Value(std::string(s)) {}
+// A null pointer is taken as null rather than handed to std::string.
+Value::Value(const char* s) {
+    if (s) *this = Value(std::string(s));
+}
+
+Value Value::array() { return Internals::make(Kind::Array, std::make_shared<ArrayNode>()); }
+Value Value::object() { return Internals::make(Kind::Object, std::make_shared<ObjectNode>()); }
+
+Kind Value::kind() const { return kind_; }
+bool Value::isNull() const { return kind_ == Kind::Null; }
+bool Value::isBool() const { return kind_ == Kind::Bool; }
+bool Value::isNumber() const { return kind_ == Kind::Number; }
+bool Value::isString() const { return kind_ == Kind::String; }
+bool Value::isArray() const { return kind_ == Kind::Array; }
+bool Value::isObject() const { return kind_ == Kind::Object; }
+
+bool Value::asBool() const { return kind_ == Kind::Bool && bool_; }
+double Value::asNumber() const { return kind_ == Kind::Number ? number_ : 0.0; }
+const std::string& Value::asString() const {
+    return kind_ == Kind::String ? Internals::str(*this).s : kEmptyString;
+}
+
+size_t Value::size() const {
+    if (kind_ == Kind::Array) return Internals::arr(*this).items.size();
+    if (kind_ == Kind::Object) return Internals::obj(*this).members.size();
+    return 0;
+}
+
+Value Value::at(size_t i) const {
+    if (kind_ != Kind::Array) return Value();
+    const auto& items = Internals::arr(*this).items;
+    return i < items.size() ? items[i] : Value();
+}
+
+void Value::push(Value v) {
+    if (kind_ == Kind::Array) Internals::arr(*this).items.push_back(std::move(v));
+}
+
+const std::vector<Value>& Value::items() const {
+    return kind_ == Kind::Array ? Internals::arr(*this).items : kEmptyItems;
+}
+
+bool Value::has(std::string_view key) const {
+    return kind_ == Kind::Object && Internals::obj(*this).find(key) >= 0;
+}
+
+std::optional<Value> Value::get(std::string_view key) const {
+    if (kind_ != Kind::Object) return std::nullopt;
+    const ObjectNode& o = Internals::obj(*this);
+    const ptrdiff_t at = o.find(key);
+    if (at < 0) return std::nullopt;
+    return o.members[static_cast<size_t>(at)].second;
+}
+
+void Value::set(std::string_view key, Value v) {
+    if (kind_ == Kind::Object) Internals::obj(*this).set(key, std::move(v));
+}
+
+bool Value::erase(std::string_view key) {
+    return kind_ == Kind::Object && Internals::obj(*this).erase(key);
+}
+
+const std::vector<Member>& Value::members() const {
+    return kind_ == Kind::Object ? Internals::obj(*this).members : kEmptyMembers;
+}
+
+bool Value::sameAs(const Value& other) const {
+    return (kind_ == Kind::Array || kind_ == Kind::Object) && kind_ == other.kind_ && node_ == other.node_;
+}
+
+bool Value::operator==(const Value& other) const {
+    if (kind_ != other.kind_) return false;
+    switch (kind_) {
+        case Kind::Null: return true;
+        case Kind::Bool: return bool_ == other.bool_;
+        case Kind::Number: return number_ == other.number_;
+        case Kind::String: return asString() == other.asString();
+        case Kind::Array: return items() == other.items();
+        case Kind::Object: {
+            const ObjectNode& a = Internals::obj(*this);
+            const ObjectNode& b = Internals::obj(other);
+            if (a.members.size() != b.members.size()) return false;
+            for (const Member& m : a.members) {
+                const ptrdiff_t at = b.find(m.first);
+                if (at < 0 || !(b.members[static_cast<size_t>(at)].second == m.second)) return false;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+Value Value::clone() const {
+    switch (kind_) {
+        case Kind::Array: {
+            auto node = std::make_shared<ArrayNode>();
+            const auto& src = Internals::arr(*this).items;
+            node->items.reserve(src.size());
+            for (const Value& v : src) node->items.push_back(v.clone());
+            return Internals::make(Kind::Array, std::move(node));
+        }
+        case Kind::Object: {
+            auto node = std::make_shared<ObjectNode>();
+            const ObjectNode& src = Internals::obj(*this);
+            node->members.reserve(src.members.size());
+            for (const Member& m : src.members) node->members.emplace_back(m.first, m.second.clone());
+            node->slots = src.slots;  // same keys at the same places
+            return Internals::make(Kind::Object, std::move(node));
+        }
+        case Kind::String: return Value(asString());
+        default: return *this;
+    }
+}
+
+}  // namespace rt::json
