@@ -24,6 +24,7 @@ struct SymbolDef {
     int32_t frames = 1;
     bool plays = false;  // plays itself when made
     bool loops = false;  // at its last frame goes on at frame 1 instead of halting
+    bool pointer = true;  // false: the clip and everything in it take no pointer
     std::map<int32_t, std::vector<std::string>> actions;  // frame -> named actions
     Shape shape;
     std::vector<ChildDef> children;  // bottom to top
@@ -38,11 +39,13 @@ struct ChildDef {
     double x = 0, y = 0;
     Shape shape;        // text and shape children; overrides a clip's own shape when set
     std::string text;   // starting text of a text child
+    // Flags switch off (or, for the hand, on) what the child's symbol gives; they are set before
+    // the child's own frame actions run, so a "hand" action still takes.
     bool visible = true;
     bool mouseEnabled = true;
     bool mouseChildren = true;
     bool handCursor = false;
-    std::optional<int32_t> frame;  // a clip child shown at this frame instead of 1
+    std::optional<int32_t> frame;  // a clip child shown (stopped) at this frame instead of 1
 };
 
 struct SoundDef {
@@ -67,11 +70,14 @@ public:
 
 class Catalogue {
 public:
-    // Loads every *.json under dir (sorted by path); throws CatalogueError on the first fault.
+    // Loads every *.json under dir, subfolders included (sorted by path), then finish(); throws
+    // CatalogueError on the first fault and then leaves the catalogue as it was.
     void loadDirectory(const std::filesystem::path& dir);
-    // Loads one file's text; `file` names it in errors. Cross-file checks run in finish().
+    // Loads one file's text; `file` names it in errors. Cross-file checks run in finish(). A file
+    // refused leaves nothing of itself behind.
     void loadText(std::string_view text, const std::string& file);
-    // Checks that every referenced symbol exists and there are no cycles; throws CatalogueError.
+    // Checks that every referenced symbol exists, that the frames children are shown at exist
+    // and that there are no cycles; throws CatalogueError. make() needs it after loadText().
     void finish();
     void clear();
 
@@ -83,12 +89,19 @@ public:
     std::vector<std::string> soundNames() const;
 
     // Makes a clip of the symbol with its children, at frame 1 (or as the symbol plays),
-    // running the frame-1 actions before it returns. Throws UnknownAsset for an unknown name.
+    // running the frame-1 actions before it returns: each child's first, in sibling order, each
+    // once it is on its parent, then the clip's own. Throws UnknownAsset for an unknown name and
+    // std::logic_error when loadText() was not followed by finish().
     ClipPtr make(std::string_view name) const;
 
 private:
+    ClipPtr build(const std::shared_ptr<const SymbolDef>& symbol, const ChildDef* as, Container* parent) const;
+    void addChild(const ChildDef& def, Container& parent) const;
+
     std::map<std::string, std::shared_ptr<SymbolDef>, std::less<>> symbols_;
     std::map<std::string, SoundDef, std::less<>> sounds_;
+    std::map<std::string, std::string, std::less<>> soundFiles_;
+    bool finished_ = true;
 };
 
 }  // namespace rt

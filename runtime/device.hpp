@@ -16,8 +16,9 @@ struct Device {
     int32_t screenWidth = 1024;              // full-screen size in pixels
     int32_t screenHeight = 720;
 
-    // "android", "ios" or "none": sets the platform and manufacturer texts together.
-    // Returns false for any other name.
+    // "android", "ios" or "none": sets the platform and manufacturer texts together
+    // ("AND ..."/"Android", "iOS ..."/"iOS", or desktop texts that name neither).
+    // Returns false, changing nothing, for any other name.
     bool setPlatform(std::string_view which);
 };
 
@@ -39,7 +40,8 @@ public:
     int64_t epochMillis() const;
     void setFixed(LocalDateTime t) { fixed_ = t; }
     void clearFixed() { fixed_.reset(); }
-    // Parses "YYYY-MM-DD"; false when malformed.
+    // Fixes the date at midnight: "YYYY-MM-DD", a real calendar day of the years 1..9999;
+    // false, changing nothing, otherwise.
     bool setDate(std::string_view yyyyMmDd);
 
 private:
@@ -48,7 +50,7 @@ private:
 
 class Random {
 public:
-    Random();  // seeded from the clock
+    Random();  // seeded from the system clock
     explicit Random(uint64_t seed) { reseed(seed); }
     void reseed(uint64_t seed);
     // Uniform in [0, 1); never returns 1.

@@ -15,12 +15,14 @@
 namespace rt {
 
 class Stage;
+class Log;
 
 // An argument or an answer of a native call: none, text, 32-bit integer, real or flag.
 using ExtValue = std::variant<std::monostate, std::string, int32_t, double, bool>;
 using ExtArgs = std::vector<ExtValue>;
 
-// "none", "\"text\"", "12", "1.5", "true": the form used in the trace and logs.
+// "none", "\"text\"", "12", "1.5", "true": the form used in the trace and logs (texts quoted
+// and escaped as JSON strings; arguments joined by ", ").
 std::string describe(const ExtValue& v);
 std::string describe(const ExtArgs& args);
 
@@ -34,12 +36,16 @@ public:
     const std::string& id() const { return id_; }
     const std::string& contextType() const { return type_; }
 
-    // The synchronous call; the host's wrapper records it in the trace.
+    // The synchronous call; the host's observer records it in the trace. A call on a disposed
+    // context reaches nothing, answers none and logs one line.
     ExtValue call(std::string_view name, const ExtArgs& args = {});
     // The script side's listener for status events.
     void setStatusHandler(StatusHandler h) { handler_ = std::move(h); }
-    // Queues a status event; it is delivered between ticks, one at a time.
-    void raiseStatus(std::string code, std::optional<std::string> payload);
+    // Queues a status event in the stage's between-tick queue; it is delivered one at a time to
+    // the status handler set at delivery, unless the context has been disposed or released by
+    // then. False (nothing queued) for a context that no host made or that is disposed.
+    bool raiseStatus(std::string code, std::optional<std::string> payload);
+    // Ends the context: onDispose runs once, no call or status reaches it afterwards.
     void dispose();
     bool disposed() const { return disposed_; }
 
@@ -62,13 +68,18 @@ class ExtensionHost {
 public:
     using Factory = std::function<ContextPtr(const std::string& type)>;
     explicit ExtensionHost(Stage& stage) : stage_(stage) {}
+    ~ExtensionHost();
+    ExtensionHost(const ExtensionHost&) = delete;
+    ExtensionHost& operator=(const ExtensionHost&) = delete;
 
     // Stand-ins register here by extension id; a later registration replaces an earlier one.
     void registerExtension(std::string id, Factory factory);
     void unregisterExtension(std::string_view id);
     bool has(std::string_view id) const;
-    // A new context, or null when no extension of that id is present.
+    // A new context, or null when no extension of that id is present (or its factory gives none).
     ContextPtr createContext(std::string_view id, std::string_view type);
+    // Where calls on disposed contexts are logged (stderr when none is set).
+    void setLog(Log* log) { log_ = log; }
 
     // Observers for the trace: every call with its answer, and every status event delivered.
     std::function<void(const ExtensionContext&, std::string_view name, const ExtArgs&, const ExtValue&)> onCall;
@@ -76,8 +87,11 @@ public:
 
 private:
     friend class ExtensionContext;
+    void logLine(const std::string& line) const;
     Stage& stage_;
+    Log* log_ = nullptr;
     std::map<std::string, Factory, std::less<>> factories_;
+    std::vector<std::weak_ptr<ExtensionContext>> contexts_;  // to detach them when the host goes
 };
 
 }  // namespace rt

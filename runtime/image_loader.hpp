@@ -30,8 +30,12 @@ public:
     virtual void load(std::string_view addressOrPath, ImageCallbacks callbacks) = 0;
 };
 
-// The desktop loader: local PNG files under an allowed root only (after resolving "..",
-// symlinks included); every network address fails, offline.
+// The desktop loader: local PNG files under an allowed root only. A relative path is taken
+// from the root; the path is resolved ("..", symlinks included) and anything that lands outside
+// the root, or is not a regular PNG file, fails. Every address with a scheme (http:, https:,
+// ftp:, file:, data: ...) fails too: the machine is offline. An empty root allows nothing.
+// Width and height come from the PNG header; the answers (progress then complete, or failure)
+// are posted to the stage's between-tick queue.
 class DesktopImageLoader : public ImageLoader {
 public:
     DesktopImageLoader(Stage& stage, std::filesystem::path root);

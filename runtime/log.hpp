@@ -13,11 +13,14 @@
 
 namespace rt {
 
-// Masks the values of secret keys (token, authToken, accessToken, idToken, socialToken,
-// password, ...) in JSON texts and key=value forms, and the query part of addresses.
+// Masks the values of secret keys (any key whose name contains "token", "password" or
+// "secret", case-insensitively: token, authToken, idToken, password, ...) in JSON texts, in
+// JSON texts quoted inside JSON (\"key\":\"value\") and in key=value / key: value forms, and
+// the query part of addresses (scheme://host/path?QUERY -> ?***). Masking twice changes nothing.
 std::string maskSecrets(std::string_view text);
 
 // One line per observable fact, prefixed by the frame number: "<frame> <category> <text>".
+// Lines are masked, and line breaks inside a text are written as \n so a fact stays one line.
 class Trace {
 public:
     explicit Trace(std::function<uint64_t()> frameNow) : frameNow_(std::move(frameNow)) {}
@@ -40,9 +43,11 @@ private:
 class Log {
 public:
     explicit Log(Trace& trace) : trace_(trace) {}
-    // A debug-output line: masked, to stderr (when enabled) and to the trace as "log".
-    void line(std::string_view text);
-    // A native-log line of an extension stand-in: masked, to the native-log file and the trace.
+    // A debug-output line: masked, to stderr (when enabled), to lines() and, unless toTrace is
+    // false, to the trace as "log <text>".
+    void line(std::string_view text, bool toTrace = true);
+    // A native-log line of an extension stand-in: masked, to the native-log file (when open)
+    // and to the trace as "nativelog <extension> <text>".
     void native(std::string_view extension, std::string_view text);
     void setStderr(bool on) { stderr_ = on; }
     bool openNativeLog(const std::filesystem::path& file);
@@ -56,7 +61,8 @@ private:
     std::unique_ptr<std::ofstream> nativeFile_;
 };
 
-// Opening an address in the system: recorded and logged, never passed to a shell.
+// Opening an address in the system: recorded in the trace ("open <address>") and logged, never
+// passed to a shell or any other program.
 class AddressOpener {
 public:
     explicit AddressOpener(Log& log, Trace& trace) : log_(log), trace_(trace) {}

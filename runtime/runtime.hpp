@@ -19,12 +19,20 @@ namespace rt {
 
 struct RuntimeOptions {
     std::filesystem::path assets;     // catalogue folder; empty: load none
-    std::filesystem::path dataDir;    // local store folder; empty: a fresh temporary folder
-    std::filesystem::path imageRoot;  // allowed root of the desktop image loader
+    std::filesystem::path dataDir;    // local store folder; empty: a fresh temporary folder,
+                                      // removed when the runtime is destroyed
+    std::filesystem::path imageRoot;  // allowed root of the desktop image loader; empty: none
 };
 
+// Trace lines the runtime itself writes (all masked):
+//   sound play|loop NAME #CHANNEL volume V [loops N] | sound stop NAME #CHANNEL
+//   sound volume NAME #CHANNEL V | sound global V | sound stopall
+//   save NAME            open ADDRESS          log TEXT          nativelog EXT TEXT
+//   native EXT-ID NAME(ARGS) -> ANSWER        status EXT-ID CODE PAYLOAD|none
 class Runtime {
 public:
+    // Throws CatalogueError for a bad catalogue and std::runtime_error when no temporary data
+    // folder can be made; nothing is installed then.
     explicit Runtime(const RuntimeOptions& options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -46,13 +54,16 @@ public:
 
     // One frame as the driver runs it: pending deliveries, then the tick.
     void step();
+    // The data folder in use.
+    const std::filesystem::path& dataDir() const { return store->dir(); }
 
 private:
     Runtime* previous_ = nullptr;
     std::filesystem::path ownedDataDir_;
 };
 
-// The runtime installed now; there is always one while game or kit code runs.
+// The runtime installed now; there is always one while game or kit code runs (without one,
+// current() throws std::logic_error).
 Runtime& current();
 bool hasCurrent();
 
