@@ -29,6 +29,7 @@ protected:
     void platform(const char* which) { runtime.device.setPlatform(which); }
     void deliver() { runtime.stage.deliverPending(); }
     void raise(const std::string& code, std::optional<std::string> payload) {
+        kit();  // the pump listens once the facade exists
         fake->raise(code, std::move(payload));
         deliver();
     }

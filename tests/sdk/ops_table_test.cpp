@@ -177,8 +177,12 @@ TEST_F(OpsTest, UnsupportedPlatformGivesNeutralResultsSilently) {
     for (const OpCase& c : cases()) {
         SCOPED_TRACE(c.op);
         Result r = c.run(kit());
-        if (auto* text = std::get_if<std::optional<std::string>>(&r)) EXPECT_FALSE(text->has_value());
-        if (auto* flag = std::get_if<bool>(&r)) EXPECT_FALSE(*flag);
+        if (auto* text = std::get_if<std::optional<std::string>>(&r)) {
+            EXPECT_FALSE(text->has_value());
+        }
+        if (auto* flag = std::get_if<bool>(&r)) {
+            EXPECT_FALSE(*flag);
+        }
     }
     EXPECT_THAT(fake->calls(), IsEmpty());
     EXPECT_THAT(debugLines(), IsEmpty());

@@ -1,6 +1,7 @@
 #include "sdk/nativeextensions/sdk/Brindlex.hpp"
 
 #include "runtime/runtime.hpp"
+#include "sdk/nativeextensions/sdk/helpers/utils/KitLog.hpp"
 
 namespace sdk {
 
@@ -15,6 +16,12 @@ bool manufacturerHas(std::string_view what) {
 }
 
 constexpr const char* kProtocolError = "Error initializing Brindlex protocol.";
+
+// The kit's helpers write their lines through the facade's Log (tag, platform test, native log).
+const bool kLogRouted = [] {
+    setKitLogRoute([](std::string_view text) { Brindlex::Log(text); });
+    return true;
+}();
 
 }  // namespace
 

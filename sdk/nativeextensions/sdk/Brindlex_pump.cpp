@@ -5,7 +5,7 @@
 #include "runtime/json.hpp"
 #include "sdk/nativeextensions/sdk/Brindlex.hpp"
 #include "sdk/nativeextensions/sdk/constants/SDKEvents.hpp"
-#include "sdk/nativeextensions/sdk/events/NotificationFactory.hpp"
+#include "sdk/nativeextensions/sdk/events/Notifications.hpp"
 #include "sdk/nativeextensions/sdk/helpers/utils/JSONHelper.hpp"
 
 namespace sdk {
