@@ -6,6 +6,7 @@
 // Absent is kept apart from null: lookups return std::optional<Value>, nullopt meaning absent.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -33,6 +34,12 @@ public:
     Value(std::string s);
     Value(std::string_view s);
     Value(const char* s);
+
+    Value(const Value& other) noexcept;
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other) noexcept;
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
     static Value array();   // a new empty array
     static Value object();  // a new empty object
@@ -71,15 +78,56 @@ public:
     // A deep copy that shares nothing with this value.
     Value clone() const;
 
-    struct Node;  // implementation detail
+    // Implementation detail: the shared payload of a string, array or object, counted.
+    struct Node {
+        std::atomic<uint32_t> refs{1};
+    };
 
 private:
     friend struct Internals;
+    bool counted() const { return kind_ >= Kind::String; }
+    static void release(Kind kind, Node* node) noexcept;
+
+    union Payload {
+        double number;
+        Node* node;  // String, Array or Object
+    };
     Kind kind_ = Kind::Null;
     bool bool_ = false;
-    double number_ = 0.0;
-    std::shared_ptr<Node> node_;  // String, Array or Object payload
+    Payload u_{0.0};
 };
+
+inline Value::Value(const Value& other) noexcept : kind_(other.kind_), bool_(other.bool_), u_(other.u_) {
+    if (counted()) u_.node->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+inline Value::Value(Value&& other) noexcept : kind_(other.kind_), bool_(other.bool_), u_(other.u_) {
+    other.kind_ = Kind::Null;
+}
+
+inline Value& Value::operator=(const Value& other) noexcept {
+    if (other.counted()) other.u_.node->refs.fetch_add(1, std::memory_order_relaxed);
+    if (counted()) release(kind_, u_.node);
+    kind_ = other.kind_;
+    bool_ = other.bool_;
+    u_ = other.u_;
+    return *this;
+}
+
+inline Value& Value::operator=(Value&& other) noexcept {
+    if (this != &other) {
+        if (counted()) release(kind_, u_.node);
+        kind_ = other.kind_;
+        bool_ = other.bool_;
+        u_ = other.u_;
+        other.kind_ = Kind::Null;
+    }
+    return *this;
+}
+
+inline Value::~Value() {
+    if (counted()) release(kind_, u_.node);
+}
 
 struct ParseError {
     std::string message;

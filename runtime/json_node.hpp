@@ -12,9 +12,35 @@
 
 namespace rt::json {
 
-// No virtual destructor: every node is made by make_shared of its own type, whose control
-// block destroys the right type.
-struct Value::Node {};
+// Nodes come from per-thread free lists of fixed-size
+// chunks: a document is tens of thousands of small nodes made and freed together, which the
+// general allocator handles far more slowly. Chunks are reused, never returned to the system.
+namespace pool {
+inline constexpr size_t kGrain = 16;
+inline constexpr size_t kClasses = 8;  // chunks of 16 .. 128 bytes
+void* take(size_t cls);
+void give(void* p, size_t cls);
+}  // namespace pool
+
+// Makes a node of type T with one reference, in a pool chunk of its size.
+template <class T>
+constexpr size_t poolClass() {
+    static_assert(alignof(T) <= pool::kGrain);
+    constexpr size_t cls = (sizeof(T) + pool::kGrain - 1) / pool::kGrain - 1;
+    static_assert(cls < pool::kClasses);
+    return cls;
+}
+
+template <class T, class... Args>
+T* makeNode(Args&&... args) {
+    return new (pool::take(poolClass<T>())) T(std::forward<Args>(args)...);
+}
+
+template <class T>
+void freeNode(T* node) {
+    node->~T();
+    pool::give(node, poolClass<T>());
+}
 
 struct StringNode : Value::Node {
     explicit StringNode(std::string v) : s(std::move(v)) {}
@@ -43,25 +69,26 @@ struct ObjectNode : Value::Node {
 };
 
 struct Internals {
-    static Value make(Kind k, std::shared_ptr<Value::Node> node) {
+    // Takes over the node's one reference.
+    static Value make(Kind k, Value::Node* node) {
         Value v;
         v.kind_ = k;
-        v.node_ = std::move(node);
+        v.u_.node = node;
         return v;
     }
     static Value number(double d) {
         Value v;
         v.kind_ = Kind::Number;
-        v.number_ = d;
+        v.u_.number = d;
         return v;
     }
-    static const StringNode& str(const Value& v) { return *static_cast<const StringNode*>(v.node_.get()); }
-    static ArrayNode& arr(const Value& v) { return *static_cast<ArrayNode*>(v.node_.get()); }
-    static ObjectNode& obj(const Value& v) { return *static_cast<ObjectNode*>(v.node_.get()); }
+    static const StringNode& str(const Value& v) { return *static_cast<const StringNode*>(v.u_.node); }
+    static ArrayNode& arr(const Value& v) { return *static_cast<ArrayNode*>(v.u_.node); }
+    static ObjectNode& obj(const Value& v) { return *static_cast<ObjectNode*>(v.u_.node); }
     static Kind kind(const Value& v) { return v.kind_; }
     static bool boolean(const Value& v) { return v.bool_; }
-    static double num(const Value& v) { return v.number_; }
-    static const Value::Node* node(const Value& v) { return v.node_.get(); }
+    static double num(const Value& v) { return v.u_.number; }
+    static const Value::Node* node(const Value& v) { return v.u_.node; }
 };
 
 }  // namespace rt::json
