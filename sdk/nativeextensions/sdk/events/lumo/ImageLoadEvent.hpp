@@ -1,5 +1,4 @@
-// The notification of the facade's own image loads: progress, failure and success, told apart
-// by their LumoEvents type name and by localPath.
+// Notification of the facade's own image loader, under the type names of LumoEvents.
 #pragma once
 
 #include <cstdint>
@@ -12,30 +11,37 @@
 
 namespace sdk::events::lumo {
 
-// The loader's progress report.
+// The platform loader's progress report.
 struct ImageLoadProgress {
     uint64_t bytesLoaded = 0;
     uint64_t bytesTotal = 0;
 };
 
-// The loader's input/output error report.
+// The platform loader's input/output error report.
 struct ImageLoadError {
-    std::string text;
+    std::string message;
 };
 
 class ImageLoadEvent : public rt::Event {
 public:
+    // progressEvent only on LUMO_IMAGE_LOAD_PROGRESS, errorEvent only on LUMO_IMAGE_LOAD_FAILED,
+    // bitMap only on LUMO_IMAGE_LOAD_SUCCESS; localPath on all three.
     ImageLoadEvent(std::string type, std::optional<ImageLoadProgress> progressEvent,
                    std::optional<ImageLoadError> errorEvent, std::shared_ptr<rt::Bitmap> bitMap,
-                   std::optional<std::string> localPath);
+                   std::optional<std::string> localPath)
+        : rt::Event(std::move(type), false, false),
+          progressEvent(std::move(progressEvent)),
+          errorEvent(std::move(errorEvent)),
+          bitMap(std::move(bitMap)),
+          localPath(std::move(localPath)) {}
 
-    std::unique_ptr<rt::Event> clone() const override { return std::make_unique<ImageLoadEvent>(*this); }
+    std::optional<ImageLoadProgress> progressEvent;
+    std::optional<ImageLoadError> errorEvent;
+    std::shared_ptr<rt::Bitmap> bitMap;
+    std::optional<std::string> localPath;
+
     std::string toString() const override;
-
-    std::optional<ImageLoadProgress> progressEvent;  // LUMO_IMAGE_LOAD_PROGRESS only
-    std::optional<ImageLoadError> errorEvent;        // LUMO_IMAGE_LOAD_FAILED only
-    std::shared_ptr<rt::Bitmap> bitMap;              // LUMO_IMAGE_LOAD_SUCCESS only
-    std::optional<std::string> localPath;            // the address of the load
+    std::unique_ptr<rt::Event> clone() const override { return std::make_unique<ImageLoadEvent>(*this); }
 };
 
 }  // namespace sdk::events::lumo
