@@ -18,10 +18,10 @@ bool manufacturerHas(std::string_view what) {
 constexpr const char* kProtocolError = "Error initializing Brindlex protocol.";
 
 // The kit's helpers write their lines through the facade's Log (tag, platform test, native log).
-const bool kLogRouted = [] {
+void routeKitLog() {
     setKitLogRoute([](std::string_view text) { Brindlex::Log(text); });
-    return true;
-}();
+}
+const bool kLogRouted = (routeKitLog(), true);
 
 }  // namespace
 
@@ -31,6 +31,7 @@ bool Brindlex::isSupported() { return isAndroid() || isiOS(); }
 
 Brindlex& Brindlex::GetInstance() {
     if (_instance) return *_instance;
+    routeKitLog();
     _isCreating = true;
     // The guard must drop also when construction fails, or every later direct construction
     // would pass it.
