@@ -59,6 +59,7 @@ TEST(JSONHelper, MalformedTextsLogOneLineEndingInTheInput) {
     for (const auto& in : inputs) {
         SCOPED_TRACE(in);
         rt::Runtime runtime;
+        runtime.device.setPlatform("android");  // the kit logs only where it is supported
         auto v = JSONHelper::JsonDecodeString(in);
         ASSERT_TRUE(v);
         EXPECT_TRUE(v->isObject());
@@ -70,6 +71,7 @@ TEST(JSONHelper, MalformedTextsLogOneLineEndingInTheInput) {
 
 TEST(JSONHelper, SecretsInTheInputAreMaskedInTheLine) {
     rt::Runtime runtime;
+    runtime.device.setPlatform("android");  // the kit logs only where it is supported
     JSONHelper::JsonDecodeString(std::string(R"({"token":"s3cr3t","x":)"));
     ASSERT_EQ(runtime.log.lines().size(), 1u);
     EXPECT_EQ(runtime.log.lines()[0].find("s3cr3t"), std::string::npos);

@@ -120,6 +120,7 @@ TEST(AdNotifications, TypeIsNormalisedOrLogged) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + (c.payload ? c.payload : "(no text)"));
         rt::Runtime runtime;
+        runtime.device.setPlatform("android");  // the kit logs only where it is supported
         std::unique_ptr<rt::Event> e = makeNotification(c.code, payload(c.payload));
         ASSERT_TRUE(e);
         if (auto* a = dynamic_cast<ads::AdAvailableEvent*>(e.get())) {

@@ -318,6 +318,7 @@ TEST(CatalogueRecords, ReadsTheWholeDocument) {
 
 TEST(CatalogueRecords, DefaultsForEveryEmptySource) {
     rt::Runtime runtime;
+    runtime.device.setPlatform("android");  // the kit logs only where it is supported
     const std::optional<std::string> texts[] = {std::nullopt, "", "null", "{}", "[]", "42"};
     for (const auto& t : texts) {
         SCOPED_TRACE(t.value_or("(none)"));
