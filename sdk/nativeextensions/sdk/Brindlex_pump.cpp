@@ -5,6 +5,7 @@
 #include "runtime/json.hpp"
 #include "sdk/nativeextensions/sdk/Brindlex.hpp"
 #include "sdk/nativeextensions/sdk/constants/SDKEvents.hpp"
+#include "sdk/nativeextensions/sdk/data/Conversions.hpp"
 #include "sdk/nativeextensions/sdk/events/Notifications.hpp"
 #include "sdk/nativeextensions/sdk/helpers/utils/JSONHelper.hpp"
 
@@ -40,15 +41,7 @@ bool truthy(const std::optional<Value>& v) {
 
 // Consent is never assumed: only JSON true, a non-zero finite number or the text "true" counts
 // (the text "false" must not start the kit).
-bool consented(const std::optional<Value>& v) {
-    if (!v) return false;
-    switch (v->kind()) {
-        case Kind::Bool: return v->asBool();
-        case Kind::Number: return std::isfinite(v->asNumber()) && v->asNumber() != 0;
-        case Kind::String: return v->asString() == "true";
-        default: return false;
-    }
-}
+bool consented(const std::optional<Value>& v) { return v && data::toConsent(*v); }
 
 std::string asText(const std::optional<Value>& v) {
     if (!v) return "undefined";
