@@ -4,6 +4,11 @@
 // underlying container (as script objects do), so a sub-object taken from a parsed document
 // can be kept and outlives the document. Scalars are copied.
 // Absent is kept apart from null: lookups return std::optional<Value>, nullopt meaning absent.
+//
+// Handles are counted atomically, so values may be handed to and freed on other threads; one
+// container is not to be changed from two threads at once. Freeing, clone() and == recurse per
+// nesting level (bounded by the reader's depth limit for parsed values). A container put inside
+// itself makes a cycle that is never freed; the writer writes the repeat as null.
 #pragma once
 
 #include <atomic>
@@ -33,7 +38,7 @@ public:
     Value(int64_t v);
     Value(std::string s);
     Value(std::string_view s);
-    Value(const char* s);
+    Value(const char* s);  // a null pointer gives null
 
     Value(const Value& other) noexcept;
     Value(Value&& other) noexcept;
