@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,14 +119,22 @@ BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 namespace {
-void BM_ParseNoFree(benchmark::State& state) {
+
+// Parse alone: results are freed outside the timed region, every 20 documents.
+void BM_ParseKeep(benchmark::State& state) {
     const std::string& text = catalogueText();
     std::vector<rt::json::ParseResult> keep;
+    keep.reserve(20);
     for (auto _ : state) {
         keep.push_back(rt::json::parse(text));
-        if (keep.size() == 20) { state.PauseTiming(); keep.clear(); state.ResumeTiming(); }
+        if (keep.size() == 20) {
+            state.PauseTiming();
+            keep.clear();
+            state.ResumeTiming();
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_ParseNoFree)->Unit(benchmark::kMillisecond);
-}
+BENCHMARK(BM_ParseKeep)->Unit(benchmark::kMillisecond);
+
+}  // namespace

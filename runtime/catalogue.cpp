@@ -269,7 +269,10 @@ void Catalogue::loadText(std::string_view text, const std::string& file) {
     FileReader r(file);
     auto parsed = json::parse(text);
     if (!parsed) r.fail("JSON syntax error at " + lineAndColumn(text, parsed.error.offset) + ": " + parsed.error.message);
-    if (auto dup = DuplicateKeys(text).find()) r.fail("duplicate key '" + *dup + "'");
+    if (auto dup = DuplicateKeys(text).find()) {
+        if (dup->starts_with("symbols.")) r.setSymbol(dup->substr(8, dup->find_first_of(".[", 8) - 8));
+        r.fail("duplicate key '" + *dup + "'");
+    }
     const json::Value& top = *parsed.value;
     if (!top.isObject()) r.fail("a catalogue file is an object with \"symbols\" and \"sounds\"");
     r.keysIn(top, {"symbols", "sounds"}, "");

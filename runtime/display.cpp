@@ -33,7 +33,7 @@ bool Shape::contains(Point p) const {
             double rx = box.width / 2, ry = box.height / 2;
             if (rx <= 0 || ry <= 0) return false;
             double dx = (p.x - (box.x + rx)) / rx, dy = (p.y - (box.y + ry)) / ry;
-            return dx * dx + dy * dy <= 1.0;
+            return dx * dx + dy * dy < 1.0;
         }
         case Kind::Polygon: {
             // Even-odd rule.
@@ -250,6 +250,7 @@ void Container::setChildIndex(DisplayObject* child, size_t index) {
 }
 
 DisplayObject* Container::childByName(std::string_view name) const {
+    if (name.empty()) return nullptr;  // unnamed children are not found by name
     for (auto& c : children_)
         if (c->name_ == name) return c.get();
     return nullptr;

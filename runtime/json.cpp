@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <mutex>
 
 namespace rt::json {
 
@@ -17,6 +18,114 @@ const std::vector<Member> kEmptyMembers;
 size_t hashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
 }  // namespace
+
+// ---- Node pool ----
+
+namespace pool {
+namespace {
+
+struct Chunk {
+    Chunk* next;
+};
+
+// Shared by all threads: lists handed back by threads that ended, and the slabs (kept so that
+// every chunk stays reachable). Never destroyed, so frees during exit still have a home.
+struct Shared {
+    std::mutex mutex;
+    Chunk* lists[kClasses] = {};
+    std::vector<void*> slabs;
+};
+
+Shared& shared() {
+    static Shared* s = new Shared;
+    return *s;
+}
+
+// Trivially destructible, so it stays usable while statics are destroyed after the thread's
+// own destructors have run.
+struct Local {
+    Chunk* lists[kClasses];
+    bool retired;
+};
+constinit thread_local Local local = {};
+
+// Hands the thread's chunks to the shared lists when the thread ends.
+struct Retire {
+    bool armed = false;
+    ~Retire() {
+        Shared& s = shared();
+        std::lock_guard lock(s.mutex);
+        for (size_t c = 0; c < kClasses; ++c) {
+            while (Chunk* ch = local.lists[c]) {
+                local.lists[c] = ch->next;
+                ch->next = s.lists[c];
+                s.lists[c] = ch;
+            }
+        }
+        local.retired = true;
+    }
+};
+thread_local Retire retire;
+
+constexpr size_t kSlabBytes = 64 * 1024;
+
+// Fills the thread's list of class cls from the shared list or a new slab.
+void refill(size_t cls) {
+    retire.armed = true;  // makes sure the thread's retire hook exists
+    Shared& s = shared();
+    std::lock_guard lock(s.mutex);
+    if (s.lists[cls]) {
+        local.lists[cls] = s.lists[cls];
+        s.lists[cls] = nullptr;
+        return;
+    }
+    const size_t size = (cls + 1) * kGrain;
+    char* slab = static_cast<char*>(::operator new(kSlabBytes));
+    s.slabs.push_back(slab);
+    Chunk* head = nullptr;
+    for (size_t off = kSlabBytes - kSlabBytes % size; off >= size; off -= size) {
+        auto* ch = reinterpret_cast<Chunk*>(slab + off - size);
+        ch->next = head;
+        head = ch;
+    }
+    local.lists[cls] = head;
+}
+
+}  // namespace
+
+void* take(size_t cls) {
+    if (local.retired) {
+        Shared& s = shared();
+        {
+            std::lock_guard lock(s.mutex);
+            if (Chunk* ch = s.lists[cls]) {
+                s.lists[cls] = ch->next;
+                return ch;
+            }
+        }
+        return ::operator new((cls + 1) * kGrain);  // rare: made during exit, never reused
+    }
+    if (!local.lists[cls]) refill(cls);
+    Chunk* ch = local.lists[cls];
+    local.lists[cls] = ch->next;
+    return ch;
+}
+
+void give(void* p, size_t cls) {
+    auto* ch = static_cast<Chunk*>(p);
+    if (local.retired) {
+        Shared& s = shared();
+        std::lock_guard lock(s.mutex);
+        ch->next = s.lists[cls];
+        s.lists[cls] = ch;
+        return;
+    }
+    if (!local.lists[cls]) retire.armed = true;  // chunks freed here must outlive the thread too
+    ch->next = local.lists[cls];
+    local.lists[cls] = ch;
+}
+
+}  // namespace pool
 
 // ---- ObjectNode ----
 
@@ -104,15 +213,15 @@ Value::Value(bool b) : kind_(Kind::Bool), bool_(b) {}
 Value::Value(double d) : kind_(Kind::Number), number_(d) {}
 Value::Value(int v) : kind_(Kind::Number), number_(v) {}
 Value::Value(int64_t v) : kind_(Kind::Number), number_(static_cast<double>(v)) {}
-Value::Value(std::string s) : kind_(Kind::String), node_(std::make_shared<StringNode>(std::move(s))) {}
+Value::Value(std::string s) : kind_(Kind::String), node_(makeNode<StringNode>(std::move(s))) {}
 Value::Value(std::string_view s) : Value(std::string(s)) {}
 // A null pointer is taken as null rather than handed to std::string.
 Value::Value(const char* s) {
     if (s) *this = Value(std::string(s));
 }
 
-Value Value::array() { return Internals::make(Kind::Array, std::make_shared<ArrayNode>()); }
-Value Value::object() { return Internals::make(Kind::Object, std::make_shared<ObjectNode>()); }
+Value Value::array() { return Internals::make(Kind::Array, makeNode<ArrayNode>()); }
+Value Value::object() { return Internals::make(Kind::Object, makeNode<ObjectNode>()); }
 
 Kind Value::kind() const { return kind_; }
 bool Value::isNull() const { return kind_ == Kind::Null; }
@@ -201,14 +310,14 @@ bool Value::operator==(const Value& other) const {
 Value Value::clone() const {
     switch (kind_) {
         case Kind::Array: {
-            auto node = std::make_shared<ArrayNode>();
+            auto node = makeNode<ArrayNode>();
             const auto& src = Internals::arr(*this).items;
             node->items.reserve(src.size());
             for (const Value& v : src) node->items.push_back(v.clone());
             return Internals::make(Kind::Array, std::move(node));
         }
         case Kind::Object: {
-            auto node = std::make_shared<ObjectNode>();
+            auto node = makeNode<ObjectNode>();
             const ObjectNode& src = Internals::obj(*this);
             node->members.reserve(src.members.size());
             for (const Member& m : src.members) node->members.emplace_back(m.first, m.second.clone());

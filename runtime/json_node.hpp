@@ -12,6 +12,43 @@
 
 namespace rt::json {
 
+// Node blocks (control block and payload in one) come from per-thread free lists of fixed-size
+// chunks: a document is tens of thousands of small nodes made and freed together, which the
+// general allocator handles far more slowly. Chunks are reused, never returned to the system.
+namespace pool {
+inline constexpr size_t kGrain = 16;
+inline constexpr size_t kClasses = 8;  // chunks of 16 .. 128 bytes
+void* take(size_t cls);
+void give(void* p, size_t cls);
+}  // namespace pool
+
+template <class T>
+struct PoolAllocator {
+    using value_type = T;
+    static constexpr size_t kClass = (sizeof(T) + pool::kGrain - 1) / pool::kGrain - 1;
+    static constexpr bool kPooled = kClass < pool::kClasses && alignof(T) <= pool::kGrain;
+
+    PoolAllocator() = default;
+    template <class U>
+    PoolAllocator(const PoolAllocator<U>&) {}
+
+    T* allocate(size_t n) {
+        if (kPooled && n == 1) return static_cast<T*>(pool::take(kClass));
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) {
+        if (kPooled && n == 1) pool::give(p, kClass);
+        else ::operator delete(p);
+    }
+    template <class U>
+    bool operator==(const PoolAllocator<U>&) const { return true; }
+};
+
+template <class T, class... Args>
+std::shared_ptr<T> makeNode(Args&&... args) {
+    return std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<Args>(args)...);
+}
+
 // No virtual destructor: every node is made by make_shared of its own type, whose control
 // block destroys the right type.
 struct Value::Node {};

@@ -27,6 +27,25 @@ constexpr auto kStringStop = [] {
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// Moves p to the first byte that ends a plain run (or end), eight bytes at a time while it can.
+inline const unsigned char* skipPlain(const unsigned char* p, const unsigned char* end) {
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kHigh = 0x8080808080808080u;
+    while (end - p >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        const uint64_t quote = w ^ (kOnes * '"');
+        const uint64_t slash = w ^ (kOnes * '\\');
+        // High bit of a byte set when it is zero / below 0x20; the lowest flagged byte is exact.
+        const uint64_t stop = ((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash) | (w - kOnes * 0x20) | w;
+        const uint64_t hit = stop & kHigh;
+        if (hit) return p + (__builtin_ctzll(hit) >> 3);
+        p += 8;
+    }
+    while (p != end && !kStringStop[*p]) ++p;
+    return p;
+}
+
 inline bool isDigit(unsigned char c) { return static_cast<unsigned>(c - '0') < 10u; }
 
 inline int hexValue(unsigned char c) {
@@ -138,9 +157,9 @@ private:
             case '{': return object(out, depth);
             case '[': return array(out, depth);
             case '"': {
-                std::string s;
+                std::string_view s;
                 if (!string(s)) return false;
-                out = Internals::make(Kind::String, std::make_shared<StringNode>(std::move(s)));
+                out = Internals::make(Kind::String, makeNode<StringNode>(std::string(s)));
                 return true;
             }
             case 't': return literal(out, "true", 4, Value(true));
@@ -200,7 +219,7 @@ private:
                 return fail(p_, "expected ',' or ']'");
             }
         }
-        auto node = std::make_shared<ArrayNode>();
+        auto node = makeNode<ArrayNode>();
         node->items.reserve(items_.size() - base);
         for (size_t i = base; i < items_.size(); ++i) node->items.push_back(std::move(items_[i]));
         items_.resize(base);
@@ -219,8 +238,9 @@ private:
             for (;;) {
                 if (p_ == end_) return failEnd();
                 if (*p_ != '"') return fail(p_, "expected a string key");
-                std::string key;
-                if (!string(key)) return false;
+                std::string_view view;
+                if (!string(view)) return false;
+                std::string key(view);  // the view may point into decoded_, reused by the value
                 skipSpace();
                 if (p_ == end_) return failEnd();
                 if (*p_ != ':') return fail(p_, "expected ':'");
@@ -243,7 +263,7 @@ private:
                 return fail(p_, "expected ',' or '}'");
             }
         }
-        auto node = std::make_shared<ObjectNode>();
+        auto node = makeNode<ObjectNode>();
         node->members.reserve(members_.size() - base);
         // set() keeps a repeated key at its first place with the last value.
         for (size_t i = base; i < members_.size(); ++i)
@@ -253,15 +273,16 @@ private:
         return true;
     }
 
-    // p_ is at the opening quote.
-    bool string(std::string& out) {
+    // p_ is at the opening quote. out views the input when the string has no escapes, else
+    // decoded_.
+    bool string(std::string_view& out) {
         const unsigned char* start = ++p_;
         for (;;) {
-            while (p_ != end_ && !kStringStop[*p_]) ++p_;
+            p_ = skipPlain(p_, end_);
             if (p_ == end_) return fail(end_, "unterminated string");
             const unsigned char c = *p_;
             if (c == '"') {
-                out.assign(reinterpret_cast<const char*>(start), static_cast<size_t>(p_ - start));
+                out = std::string_view(reinterpret_cast<const char*>(start), static_cast<size_t>(p_ - start));
                 ++p_;
                 return true;
             }
@@ -272,25 +293,27 @@ private:
             p_ += n;
         }
         // Escapes: decode from here on, appending plain runs whole.
-        out.assign(reinterpret_cast<const char*>(start), static_cast<size_t>(p_ - start));
+        std::string& d = decoded_;
+        d.assign(reinterpret_cast<const char*>(start), static_cast<size_t>(p_ - start));
         for (;;) {
             const unsigned char* run = p_;
-            while (p_ != end_ && !kStringStop[*p_]) ++p_;
-            out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p_ - run));
+            p_ = skipPlain(p_, end_);
+            d.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p_ - run));
             if (p_ == end_) return fail(end_, "unterminated string");
             const unsigned char c = *p_;
             if (c == '"') {
                 ++p_;
+                out = d;
                 return true;
             }
             if (c == '\\') {
-                if (!escape(out)) return false;
+                if (!escape(d)) return false;
                 continue;
             }
             if (c < 0x20) return fail(p_, "control character in string");
             const size_t n = utf8Length(p_, end_);
             if (n == 0) return fail(p_, "invalid UTF-8 in string");
-            out.append(reinterpret_cast<const char*>(p_), n);
+            d.append(reinterpret_cast<const char*>(p_), n);
             p_ += n;
         }
     }
@@ -423,6 +446,7 @@ private:
     const unsigned char* end_;
     size_t maxDepth_;
     ParseError error_;
+    std::string decoded_;
     Scratch& scratch_ = scratch();
     std::vector<Value>& items_ = scratch_.items;
     std::vector<Member>& members_ = scratch_.members;

@@ -3,6 +3,7 @@
 
 #include "runtime/json_node.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -87,57 +88,116 @@ void appendNumber(std::string& out, double d) {
     }
 }
 
+// Writes into the string's storage through a raw cursor, growing it ahead of each piece.
 class Writer {
 public:
-    explicit Writer(std::string& out) : out_(out) {}
+    explicit Writer(std::string& out) : out_(out), base_(out.size()) {}
+
+    void run(const Value& v) {
+        out_.resize(base_ + 4096);
+        pos_ = base_;
+        value(v);
+        out_.resize(pos_);
+    }
+
+private:
+    char* room(size_t n) {
+        if (out_.size() - pos_ < n) out_.resize(std::max(out_.size() * 2, pos_ + n));
+        return out_.data() + pos_;
+    }
+    void put(const char* s, size_t n) {
+        std::memcpy(room(n), s, n);
+        pos_ += n;
+    }
+    void put(char c) {
+        *room(1) = c;
+        ++pos_;
+    }
+
+    void number(double d) {
+        char* p = room(32);
+        if (d >= 0 && d < 1e15 && d == static_cast<double>(static_cast<int64_t>(d))) {
+            const auto r = std::to_chars(p, p + 32, static_cast<int64_t>(d));
+            pos_ = static_cast<size_t>(r.ptr - out_.data());
+            return;
+        }
+        scratch_.clear();
+        appendNumber(scratch_, d);
+        put(scratch_.data(), scratch_.size());
+    }
+
+    void string(const std::string& s) {
+        // Worst case: every byte a six-byte escape, plus the quotes.
+        char* const start = room(s.size() * 6 + 2);
+        char* o = start;
+        *o++ = '"';
+        for (const char ch : s) {
+            const auto c = static_cast<unsigned char>(ch);
+            const char e = kEscape[c];
+            if (e == 0) {
+                *o++ = ch;
+            } else if (e == 'u') {
+                static constexpr char kHex[] = "0123456789abcdef";
+                std::memcpy(o, "\\u00", 4);
+                o[4] = kHex[c >> 4];
+                o[5] = kHex[c & 15];
+                o += 6;
+            } else {
+                o[0] = '\\';
+                o[1] = e;
+                o += 2;
+            }
+        }
+        *o++ = '"';
+        pos_ += static_cast<size_t>(o - start);
+    }
 
     void value(const Value& v) {
         switch (Internals::kind(v)) {
-            case Kind::Null: out_.append("null", 4); break;
+            case Kind::Null: put("null", 4); break;
             case Kind::Bool:
-                if (Internals::boolean(v)) out_.append("true", 4);
-                else out_.append("false", 5);
+                if (Internals::boolean(v)) put("true", 4);
+                else put("false", 5);
                 break;
-            case Kind::Number: appendNumber(out_, Internals::num(v)); break;
-            case Kind::String: writeString(out_, Internals::str(v).s); break;
+            case Kind::Number: number(Internals::num(v)); break;
+            case Kind::String: string(Internals::str(v).s); break;
             case Kind::Array: {
                 if (!enter(v)) break;
-                out_.push_back('[');
+                put('[');
                 bool first = true;
                 for (const Value& item : Internals::arr(v).items) {
-                    if (!first) out_.push_back(',');
+                    if (!first) put(',');
                     first = false;
                     value(item);
                 }
-                out_.push_back(']');
+                put(']');
                 path_.pop_back();
                 break;
             }
             case Kind::Object: {
                 if (!enter(v)) break;
-                out_.push_back('{');
+                put('{');
                 bool first = true;
                 for (const Member& m : Internals::obj(v).members) {
-                    if (!first) out_.push_back(',');
+                    if (!first) put(',');
                     first = false;
-                    writeString(out_, m.first);
-                    out_.push_back(':');
+                    string(m.first);
+                    put(':');
                     value(m.second);
                 }
-                out_.push_back('}');
+                put('}');
                 path_.pop_back();
                 break;
             }
         }
     }
 
-private:
     // False (and null written) when the container is already being written further up.
     bool enter(const Value& v) {
         const Value::Node* node = Internals::node(v);
         for (const Value::Node* open : path_) {
             if (open == node) {
-                out_.append("null", 4);
+                put("null", 4);
                 return false;
             }
         }
@@ -146,6 +206,9 @@ private:
     }
 
     std::string& out_;
+    size_t base_;
+    size_t pos_ = 0;
+    std::string scratch_;
     std::vector<const Value::Node*> path_;
 };
 
@@ -183,7 +246,7 @@ std::string formatNumber(double d) {
 
 std::string write(const Value& v) {
     std::string out;
-    Writer(out).value(v);
+    Writer(out).run(v);
     return out;
 }
 

@@ -87,16 +87,13 @@ std::string maskKeys(std::string_view in) {
         size_t e = i;
         if (!secretName(in.substr(s, e - s))) continue;
 
+        // A quoted key ("key" or \"key\") is passed with its closing quote; otherwise the word
+        // stands bare (key=value, also inside a quoted text).
         size_t j = e;
         bool quoted = s > 0 && in[s - 1] == '"';
         bool escaped = quoted && s > 1 && in[s - 2] == '\\';
-        if (escaped) {
-            if (in.substr(j, 2) != "\\\"") continue;
-            j += 2;
-        } else if (quoted) {
-            if (j >= n || in[j] != '"') continue;
-            j += 1;
-        }
+        if (escaped && in.substr(j, 2) == "\\\"") j += 2;
+        else if (quoted && !escaped && j < n && in[j] == '"') j += 1;
         while (j < n && (in[j] == ' ' || in[j] == '\t')) ++j;
         if (j >= n || (in[j] != ':' && in[j] != '=')) continue;
         if (in[j] == ':' && in.substr(j, 3) == "://") continue;

@@ -220,8 +220,8 @@ DisplayObject* Stage::pointerMove(Point p) { return deliverPointer(pointer::MOVE
 
 DisplayObject* Stage::click(Point p) {
     Busy busy(*this);
+    // Objects removed meanwhile live until this call ends, so the two compare safely.
     DisplayObject* down = pointerDown(p);
-    std::shared_ptr<DisplayObject> keepDown = down ? down->weak_from_this().lock() : nullptr;
     DisplayObject* up = pointerUp(p);
     if (down && up == down) {
         PointerEvent e(pointer::CLICK, p, up->globalToLocal(p));

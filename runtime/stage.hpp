@@ -93,12 +93,13 @@ public:
 
     // Pointer input at a stage point, routed to the topmost visible pointer-enabled object whose
     // shape holds the point (a container whose children are kept from the pointer is itself the
-    // target), then bubbled to the root. Returns the target, or null when nothing took it.
+    // target), then bubbled to the root. Returns the target, or null when nothing took it; the
+    // object returned may be released once the call is over: compare it, do not keep it.
     DisplayObject* pointerDown(Point p);
     DisplayObject* pointerUp(Point p);
     DisplayObject* pointerMove(Point p);
-    // Down and up at the same point, then a click on the release's target when it is the press's.
-    // The object returned may be released once the call is over: compare it, do not keep it.
+    // Down and up at the same point, then a click on the release's target when it is the press's;
+    // returns the press's target.
     DisplayObject* click(Point p);
     DisplayObject* hitTarget(Point p) const;
     Point pointerPosition() const { return pointer_; }

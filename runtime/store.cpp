@@ -137,7 +137,7 @@ void LocalStore::read(StoreRecord& r) {
     // Non-blocking so that a FIFO in the record's place cannot hang the start.
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        if (errno == ENOENT) return;
+        if (errno == ENOENT || errno == ENOTDIR) return;
         moveAside(r.name_, "cannot be opened: " + errnoText(errno));
         return;
     }

@@ -3,10 +3,11 @@
 // Record NAME lives in the file NAME.json of the folder. A flush writes the whole record to the
 // temporary file .NAME.json.tmp (same folder), fsyncs it, renames it over NAME.json and fsyncs
 // the folder, so a crash at any moment leaves the old record or the new one; a temporary file
-// left by a killed flush is simply overwritten by the next one. A file that cannot be read as a
-// record (unreadable, not JSON, not a JSON object, nested too deep, larger than kMaxRecordBytes,
-// not a regular file) is moved aside as NAME.corrupt-<UTC time> (a -N suffix when that name is
-// taken), logged, and the record opens as absent: nothing is lost and the game starts.
+// left by a killed flush is simply overwritten by the next one (one process writes a data folder
+// at a time). A file that cannot be read as a record (unreadable, not JSON, not a JSON object,
+// nested too deep, larger than kMaxRecordBytes, not a regular file) is moved aside as
+// NAME.corrupt-<UTC time> (a -N suffix when that name is taken), logged, and the record opens
+// as absent: nothing is lost and the game starts.
 #pragma once
 
 #include <cstddef>

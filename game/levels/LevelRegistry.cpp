@@ -1,0 +1,75 @@
+#include "game/levels/LevelRegistry.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "game/PhisicConstants.hpp"
+#include "game/levels/Level42.hpp"
+#include "game/levels/Level45.hpp"
+#include "game/levels/Level61.hpp"
+#include "game/levels/Level64.hpp"
+
+namespace game {
+
+namespace {
+
+template <class L>
+std::unique_ptr<AllLevels> makeLevel(rt::Container& layer) {
+    return std::make_unique<L>(layer);
+}
+
+// One row per level script, in level-id order.
+constexpr std::array kLevels{
+    LevelEntry{2, "Level42", "lvl42", &makeLevel<Level42>},
+    LevelEntry{5, "Level45", "lvl45", &makeLevel<Level45>},
+    LevelEntry{21, "Level61", "lvl61", &makeLevel<Level61>},
+    LevelEntry{24, "Level64", "lvl64", &makeLevel<Level64>},
+};
+
+}  // namespace
+
+std::span<const LevelEntry> LevelRegistry::entries() { return kLevels; }
+
+const LevelEntry* LevelRegistry::find(int32_t id) {
+    auto it = std::find_if(kLevels.begin(), kLevels.end(), [id](const LevelEntry& e) { return e.id == id; });
+    return it == kLevels.end() ? nullptr : &*it;
+}
+
+std::optional<int32_t> LevelRegistry::levelIdAt(int32_t position) {
+    if (position < 1 || position > PhisicConstants::POSITIONS) return std::nullopt;
+    return PhisicConstants::LEVEL_ARRAY[static_cast<size_t>(position - 1)];
+}
+
+std::optional<int32_t> LevelRegistry::positionOf(int32_t id) {
+    const auto& order = PhisicConstants::LEVEL_ARRAY;
+    auto it = std::find(order.begin(), order.end(), id);
+    if (it == order.end()) return std::nullopt;
+    return static_cast<int32_t>(it - order.begin()) + 1;
+}
+
+std::string LevelRegistry::className(int32_t id) {
+    if (id >= 1 && id <= 35) return "Level" + std::to_string(40 + id);
+    if (id >= 36 && id <= 41) return "Level" + std::to_string(107 + id);
+    return {};
+}
+
+MadeLevel LevelRegistry::make(int32_t id, rt::Container& layer) {
+    const LevelEntry* entry = find(id);
+    if (!entry) {
+        const std::string name = className(id);
+        if (name.empty())
+            return {nullptr, "level id " + std::to_string(id) + " is outside 1..41"};
+        return {nullptr, "level id " + std::to_string(id) + " (" + name + ") is not built yet"};
+    }
+    return {entry->make(layer), {}};
+}
+
+MadeLevel LevelRegistry::makeAtPosition(int32_t position, rt::Container& layer) {
+    const std::optional<int32_t> id = levelIdAt(position);
+    if (!id) return {nullptr, "play position " + std::to_string(position) + " is outside 1..41"};
+    MadeLevel made = make(*id, layer);
+    if (!made) made.error = "play position " + std::to_string(position) + ": " + made.error;
+    return made;
+}
+
+}  // namespace game

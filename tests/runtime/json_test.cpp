@@ -1,0 +1,540 @@
+#include "runtime/json.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace rt::json {
+namespace {
+
+Value parseOk(std::string_view text) {
+    ParseResult r = parse(text);
+    EXPECT_TRUE(r) << "input: " << text << " error: " << r.error.message << " at " << r.error.offset;
+    return r ? *r.value : Value();
+}
+
+// ---- conformance ----
+
+struct RoundTrip {
+    const char* input;
+    const char* written;
+};
+
+TEST(JsonReadWrite, ValidDocumentsRoundTripThroughTheWriter) {
+    const RoundTrip cases[] = {
+        {"null", "null"},
+        {"true", "true"},
+        {"false", "false"},
+        {"0", "0"},
+        {"-0", "0"},
+        {"1.5", "1.5"},
+        {"1E3", "1000"},
+        {"-1.5e-10", "-1.5e-10"},
+        {"1e400", "null"},
+        {"\"x\"", "\"x\""},
+        {"\"\"", "\"\""},
+        {"[]", "[]"},
+        {"{}", "{}"},
+        {"[1,[2,[3,[]]],{}]", "[1,[2,[3,[]]],{}]"},
+        {" \t\r\n{ \"a\" : [ 1 , 2 ] , \"b\" : { } } \n", "{\"a\":[1,2],\"b\":{}}"},
+        {"{\"z\":1,\"a\":2,\"m\":3}", "{\"z\":1,\"a\":2,\"m\":3}"},
+        {"{\"a\":1,\"b\":2,\"a\":3}", "{\"a\":3,\"b\":2}"},
+        {"\"\\u00e9\\/\\u20AC\"", "\"\xC3\xA9/\xE2\x82\xAC\""},
+        {"\"\\u001f\\u007f\"", "\"\\u001f\x7f\""},
+        {"\"\\\"\\\\\\/\\b\\f\\n\\r\\t\"", "\"\\\"\\\\/\\b\\f\\n\\r\\t\""},
+        {"\"\xF0\x9F\x98\x80 \xE2\x82\xAC\"", "\"\xF0\x9F\x98\x80 \xE2\x82\xAC\""},
+        {"[null,true,false,\"s\",-12.25e2]", "[null,true,false,\"s\",-1225]"},
+    };
+    for (const RoundTrip& c : cases) {
+        SCOPED_TRACE(c.input);
+        const Value v = parseOk(c.input);
+        const std::string out = write(v);
+        EXPECT_EQ(out, c.written);
+        // What the writer produced reads back to the same text.
+        EXPECT_EQ(write(parseOk(out)), out);
+    }
+}
+
+struct Bad {
+    std::string input;
+    size_t offset;
+    const char* message;  // a part of the message
+};
+
+TEST(JsonRead, ErrorsCarryMessageAndOffset) {
+    const Bad cases[] = {
+        {"", 0, "unexpected end"},
+        {"   ", 3, "unexpected end"},
+        {"[", 1, "unexpected end"},
+        {"[1", 2, "unexpected end"},
+        {"{", 1, "unexpected end"},
+        {"{\"a\":1", 6, "unexpected end"},
+        {"\xEF\xBB\xBF{}", 0, "byte order mark"},
+        {"// c\n1", 0, "comments"},
+        {"[1,/* c */2]", 3, "comments"},
+        {"[1,]", 3, "trailing comma"},
+        {"[1, ]", 4, "trailing comma"},
+        {"{\"a\":1,}", 7, "trailing comma"},
+        {"[1,,2]", 3, "unexpected character"},
+        {"[1 2]", 3, "expected ',' or ']'"},
+        {"{\"a\":1 \"b\":2}", 7, "expected ',' or '}'"},
+        {"{1:2}", 1, "expected a string key"},
+        {"{\"a\" 1}", 5, "expected ':'"},
+        {"{\"a\":}", 5, "unexpected character"},
+        {"NaN", 0, "NaN and Infinity"},
+        {"Infinity", 0, "NaN and Infinity"},
+        {"-Infinity", 0, "NaN and Infinity"},
+        {"[nan]", 1, "invalid literal"},
+        {"tru", 0, "invalid literal"},
+        {"nul", 0, "invalid literal"},
+        {"True", 0, "unexpected character"},
+        {"01", 1, "leading zeros"},
+        {"-01", 2, "leading zeros"},
+        {"[00]", 2, "leading zeros"},
+        {"1 x", 2, "trailing text"},
+        {"{} {}", 3, "trailing text"},
+        {"1.", 2, "after the decimal point"},
+        {"1.e5", 2, "after the decimal point"},
+        {".5", 0, "unexpected character"},
+        {"+1", 0, "unexpected character"},
+        {"1e", 2, "exponent"},
+        {"1e+", 3, "exponent"},
+        {"-", 1, "expected a digit"},
+        {"-a", 1, "expected a digit"},
+        {"\"abc", 4, "unterminated string"},
+        {"\"a\\", 3, "unterminated string"},
+        {"\"a\\n", 4, "unterminated string"},
+        {"\"\\x\"", 1, "invalid escape"},
+        {"\"ab\\'\"", 3, "invalid escape"},
+        {"\"\\u12G4\"", 1, "invalid \\u escape"},
+        {"\"\\u12\"", 1, "invalid \\u escape"},
+        {"\"\\ud83d\\uZZZZ\"", 7, "invalid \\u escape"},
+        {"\"a\tb\"", 2, "control character"},
+        {std::string("\"a\0b\"", 5), 2, "control character"},
+        {"\"\\n\x01\"", 3, "control character"},
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.input);
+        const ParseResult r = parse(c.input);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error.offset, c.offset) << r.error.message;
+        EXPECT_NE(r.error.message.find(c.message), std::string::npos) << r.error.message;
+    }
+}
+
+// Invalid UTF-8 inside a string is refused at the first byte of the bad sequence.
+TEST(JsonRead, InvalidUtf8InStringsIsAnError) {
+    const Bad cases[] = {
+        {"\"\x80\"", 1, ""},                  // lone continuation byte
+        {"\"\xC0\xAF\"", 1, ""},              // overlong two-byte form
+        {"\"\xE0\x80\xAF\"", 1, ""},          // overlong three-byte form
+        {"\"\xF0\x80\x80\xAF\"", 1, ""},      // overlong four-byte form
+        {"\"\xED\xA0\x80\"", 1, ""},          // encoded surrogate
+        {"\"\xF4\x90\x80\x80\"", 1, ""},      // above U+10FFFF
+        {"\"\xF8\x88\x80\x80\x80\"", 1, ""},  // five-byte lead
+        {"\"\xFF\"", 1, ""},
+        {"\"ab\xE2\x82\"", 3, ""},            // truncated by the quote
+        {"\"ab\xE2\x82", 3, ""},              // truncated by the end
+        {"\"\\n\xC3\"", 3, ""},               // after an escape
+        {"{\"k\xC3\x28\":1}", 3, ""},         // in a key
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.input);
+        const ParseResult r = parse(c.input);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error.offset, c.offset);
+        EXPECT_EQ(r.error.message, "invalid UTF-8 in string");
+    }
+    // The longest valid sequences of each length pass.
+    EXPECT_EQ(parseOk("\"\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\"").asString(),
+              "\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF0\x90\x80\x80\xF4\x8F\xBF\xBF");
+}
+
+TEST(JsonRead, ErrorsInsideLongPlainStringsAreFoundAtTheirByte) {
+    // The plain-run scan reads eight bytes at a time; a stop byte at every position of a word.
+    for (size_t at = 0; at < 24; ++at) {
+        std::string s = "\"" + std::string(30, 'a') + "\"";
+        s[1 + at] = '\x01';
+        const ParseResult r = parse(s);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error.offset, 1 + at);
+        s[1 + at] = '"';
+        EXPECT_EQ(parse(s).error.offset, 2 + at);  // trailing text after the shortened string
+        s[1 + at] = '\\';
+        s[2 + at] = 'n';
+        EXPECT_EQ(parseOk(s).asString(), std::string(at, 'a') + "\n" + std::string(28 - at, 'a'));
+    }
+}
+
+// ---- numbers ----
+
+TEST(JsonRead, NumbersAreDoublesAndOverflowGoesToInfinity) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* input;
+        double value;
+    } cases[] = {
+        {"0", 0.0},
+        {"0.1", 0.1},
+        {"0.30000000000000004", 0.1 + 0.2},
+        {"-2.5E+3", -2500.0},
+        {"1e400", inf},
+        {"-1e400", -inf},
+        {"1e99999999999999999999", inf},
+        {"1e309", inf},
+        {"5e-324", 5e-324},
+        {"2.2250738585072014e-308", 2.2250738585072014e-308},
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"9007199254740993", 9007199254740992.0},  // ties to even
+        {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"0.000000000000000000000000000001", 1e-30},
+        {"1234567890123456789e-5", 12345678901234.56789},
+        {"0e99999", 0.0},
+        {"1e-400", 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const Value v = parseOk(c.input);
+        ASSERT_TRUE(v.isNumber());
+        EXPECT_EQ(v.asNumber(), c.value);
+    }
+    // A literal with hundreds of digits overflows too.
+    EXPECT_EQ(parseOk("1" + std::string(400, '0')).asNumber(), inf);
+    EXPECT_EQ(parseOk("-0." + std::string(400, '0') + "1").asNumber(), 0.0);
+    EXPECT_TRUE(std::signbit(parseOk("-0").asNumber()));
+    EXPECT_TRUE(std::signbit(parseOk("-1e-400").asNumber()));
+    EXPECT_FALSE(std::signbit(parseOk("1e-400").asNumber()));
+}
+
+TEST(JsonWrite, NumbersInTheShortestScriptEngineForm) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {7, "7"},
+        {-42, "-42"},
+        {1000000, "1000000"},
+        {1e15, "1000000000000000"},
+        {1e20, "100000000000000000000"},
+        {1e21, "1e+21"},
+        {-1e21, "-1e+21"},
+        {9007199254740992.0, "9007199254740992"},
+        {1152921504606846976.0, "1152921504606847000"},
+        {1.2345678901234568e20, "123456789012345680000"},
+        {1.2345e25, "1.2345e+25"},
+        {0.1, "0.1"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {123.456, "123.456"},
+        {-1.5, "-1.5"},
+        {0.000001, "0.000001"},
+        {1.5e-6, "0.0000015"},
+        {1e-7, "1e-7"},
+        {-1e-7, "-1e-7"},
+        {1.23e-18, "1.23e-18"},
+        {5e-324, "5e-324"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {std::numeric_limits<double>::quiet_NaN(), "null"},
+        {std::numeric_limits<double>::infinity(), "null"},
+        {-std::numeric_limits<double>::infinity(), "null"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(formatNumber(c.value), c.text);
+        EXPECT_EQ(write(Value(c.value)), c.text);
+    }
+}
+
+TEST(JsonWrite, NumbersReadBackExactly) {
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 20000; ++i) {
+        uint64_t bits = rng();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (!std::isfinite(d)) continue;
+        const std::string text = formatNumber(d);
+        const Value back = parseOk(text);
+        ASSERT_EQ(back.asNumber(), d) << text;
+    }
+}
+
+// ---- strings ----
+
+TEST(JsonRead, EscapesAndSurrogates) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        const char* input;
+        std::string value;
+    } cases[] = {
+        {"\"\\ud83d\\ude00\"", "\xF0\x9F\x98\x80"},            // pair
+        {"\"\\uD83D\\uDE00\"", "\xF0\x9F\x98\x80"},            // upper-case hex
+        {"\"\\ud83d\"", fffd},                                  // lone high at the end
+        {"\"\\ud83dx\"", fffd + "x"},                           // lone high before text
+        {"\"\\ud83d\\u0041\"", fffd + "A"},                     // high before a non-surrogate
+        {"\"\\ud83d\\n\"", fffd + "\n"},                        // high before another escape
+        {"\"\\ud83d\\ud83d\\ude00\"", fffd + "\xF0\x9F\x98\x80"},  // high, then a pair
+        {"\"\\ude00\"", fffd},                                  // lone low
+        {"\"\\ude00\\ud83d\"", fffd + fffd},                    // reversed pair
+        {"\"\\u0000\"", std::string("\0", 1)},
+        {"\"\\u007f\\u0080\\u07ff\\u0800\\uffff\"", "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF"},
+        {"\"a\\\"b\\\\c\\/d\\be\\ff\\ng\\rh\\ti\"", "a\"b\\c/d\be\ff\ng\rh\ti"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(parseOk(c.input).asString(), c.value);
+    }
+}
+
+TEST(JsonWrite, StringsEscapeControlsQuoteAndBackslashOnly) {
+    std::string s;
+    writeString(s, std::string("\x01\b\f\n\r\t\"\\/\x1f\x7f\xC3\xA9\xF0\x9F\x98\x80\0", 18));
+    EXPECT_EQ(s, "\"\\u0001\\b\\f\\n\\r\\t\\\"\\\\/\\u001f\x7f\xC3\xA9\xF0\x9F\x98\x80\\u0000\"");
+    // Appends to what is there.
+    std::string t = "x=";
+    writeString(t, "");
+    EXPECT_EQ(t, "x=\"\"");
+    // Keys are escaped the same way.
+    Value o = Value::object();
+    o.set("a\"b\n", 1);
+    EXPECT_EQ(write(o), "{\"a\\\"b\\n\":1}");
+}
+
+// ---- limits ----
+
+std::string nestedArrays(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+std::string nestedObjects(size_t depth) {
+    std::string s;
+    for (size_t i = 0; i < depth; ++i) s += "{\"a\":";
+    s += "1";
+    s += std::string(depth, '}');
+    return s;
+}
+
+TEST(JsonRead, DepthLimitAtAndPast512) {
+    EXPECT_EQ(kMaxDepth, 512u);
+    EXPECT_TRUE(parse(nestedArrays(512)));
+    EXPECT_TRUE(parse(nestedObjects(512)));
+    for (const std::string& deep : {nestedArrays(513), nestedObjects(513)}) {
+        const ParseResult r = parse(deep);
+        ASSERT_FALSE(r);
+        EXPECT_NE(r.error.message.find("nesting deeper than 512"), std::string::npos);
+    }
+    EXPECT_EQ(parse(nestedArrays(513)).error.offset, 512u);
+    EXPECT_EQ(parse(nestedObjects(513)).error.offset, 512u * 5);
+    // Far past the limit: an error, not a stack overflow.
+    EXPECT_EQ(parse(std::string(1000000, '[')).error.offset, 512u);
+    // A caller's own limit.
+    EXPECT_TRUE(parse("[[1]]", 2));
+    EXPECT_EQ(parse("[[1]]", 1).error.offset, 1u);
+    EXPECT_EQ(parse("1", 0).value->asNumber(), 1.0);
+    // The deepest document writes back whole.
+    const std::string deepest = nestedArrays(512);
+    EXPECT_EQ(write(parseOk(deepest)), deepest);
+}
+
+TEST(JsonRead, SizeLimit) {
+    const ParseResult over = parse("[1,2]", kMaxDepth, 4);
+    ASSERT_FALSE(over);
+    EXPECT_EQ(over.error.offset, 4u);
+    EXPECT_NE(over.error.message.find("larger than 4 bytes"), std::string::npos);
+    EXPECT_TRUE(parse("[12]", kMaxDepth, 4));
+    EXPECT_EQ(kMaxInputBytes, 64u * 1024u * 1024u);
+    EXPECT_FALSE(parse(std::string(kMaxInputBytes + 1, ' ')));
+}
+
+// ---- values ----
+
+TEST(JsonValue, SubValuesAreSharedAndOutliveTheDocument) {
+    Value sub;
+    Value list;
+    {
+        std::optional<Value> doc = parse(R"({"a":{"b":[1,2]},"c":"text"})").value;
+        ASSERT_TRUE(doc);
+        sub = *doc->get("a");
+        list = *sub.get("b");
+        // Mutation through the taken handle is seen through the document, and back.
+        sub.set("new", true);
+        EXPECT_TRUE(doc->get("a")->get("new")->asBool());
+        doc->get("a")->get("b")->push(3);
+        EXPECT_EQ(list.size(), 3u);
+        EXPECT_TRUE(doc->get("a")->sameAs(sub));
+    }
+    EXPECT_EQ(write(sub), R"({"b":[1,2,3],"new":true})");
+    EXPECT_EQ(list.at(2).asNumber(), 3.0);
+
+    // Copying a handle shares; copying a scalar does not make it a container.
+    Value a = Value::array();
+    Value b = a;
+    b.push("x");
+    EXPECT_EQ(a.size(), 1u);
+    EXPECT_TRUE(a.sameAs(b));
+    EXPECT_FALSE(Value(1).sameAs(Value(1)));
+    EXPECT_FALSE(Value("s").sameAs(Value("s")));
+    EXPECT_FALSE(Value::array().sameAs(Value::array()));
+}
+
+TEST(JsonValue, CloneSharesNothing) {
+    const Value doc = parseOk(R"({"a":{"b":[1,{"c":2}]},"s":"t"})");
+    Value copy = doc.clone();
+    EXPECT_EQ(copy, doc);
+    EXPECT_FALSE(copy.sameAs(doc));
+    EXPECT_FALSE(copy.get("a")->sameAs(*doc.get("a")));
+    copy.get("a")->get("b")->at(1).set("c", 99);
+    copy.get("a")->get("b")->push(5);
+    copy.set("s", "changed");
+    EXPECT_EQ(write(doc), R"({"a":{"b":[1,{"c":2}]},"s":"t"})");
+    EXPECT_NE(copy, doc);
+}
+
+TEST(JsonValue, AbsentIsNotNull) {
+    const Value doc = parseOk(R"({"a":null,"b":0,"c":""})");
+    ASSERT_TRUE(doc.get("a").has_value());
+    EXPECT_TRUE(doc.get("a")->isNull());
+    EXPECT_TRUE(doc.has("a"));
+    EXPECT_FALSE(doc.get("z").has_value());
+    EXPECT_FALSE(doc.has("z"));
+    EXPECT_TRUE(doc.get("b").has_value());
+    EXPECT_TRUE(doc.get("c").has_value());
+    // Lookups on what is not an object are absent.
+    EXPECT_FALSE(Value().get("a").has_value());
+    EXPECT_FALSE(parseOk("[1]").get("0").has_value());
+}
+
+TEST(JsonValue, RepeatedKeyKeepsLastValueAtFirstPlace) {
+    EXPECT_EQ(write(parseOk(R"({"a":1,"b":2,"a":{"x":3}})")), R"({"a":{"x":3},"b":2})");
+    // The same with an object large enough to be indexed.
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += "\"k3\":\"last\",\"k39\":null}";
+    const Value big = parseOk(text);
+    ASSERT_EQ(big.size(), 40u);
+    EXPECT_EQ(big.members()[3].first, "k3");
+    EXPECT_EQ(big.members()[3].second.asString(), "last");
+    EXPECT_TRUE(big.members()[39].second.isNull());
+    EXPECT_EQ(big.members()[4].first, "k4");
+}
+
+TEST(JsonValue, ObjectLookupSmallAndIndexed) {
+    for (int n : {3, 15, 16, 17, 200}) {
+        SCOPED_TRACE(n);
+        Value o = Value::object();
+        for (int i = 0; i < n; ++i) o.set("key" + std::to_string(i), i);
+        ASSERT_EQ(o.size(), static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) ASSERT_EQ(o.get("key" + std::to_string(i))->asNumber(), i);
+        EXPECT_FALSE(o.has("key" + std::to_string(n)));
+        // set() of an existing key replaces in place.
+        o.set("key1", "one");
+        EXPECT_EQ(o.members()[1].first, "key1");
+        EXPECT_EQ(o.members()[1].second.asString(), "one");
+        EXPECT_EQ(o.size(), static_cast<size_t>(n));
+        // erase() keeps the order of the rest and lookups stay right.
+        EXPECT_TRUE(o.erase("key0"));
+        EXPECT_FALSE(o.erase("key0"));
+        EXPECT_FALSE(o.has("key0"));
+        EXPECT_EQ(o.members()[0].first, "key1");
+        for (int i = 1; i < n; ++i) ASSERT_TRUE(o.has("key" + std::to_string(i)));
+        o.set("key0", 0);
+        EXPECT_EQ(o.members().back().first, "key0");
+        EXPECT_EQ(o.get("key0")->asNumber(), 0.0);
+    }
+}
+
+TEST(JsonValue, WrongKindReadsAreNeutral) {
+    const Value n(3.5);
+    EXPECT_EQ(n.asString(), "");
+    EXPECT_FALSE(n.asBool());
+    EXPECT_EQ(n.size(), 0u);
+    EXPECT_TRUE(n.items().empty());
+    EXPECT_TRUE(n.members().empty());
+    EXPECT_TRUE(n.at(0).isNull());
+    EXPECT_EQ(Value("x").asNumber(), 0.0);
+    EXPECT_TRUE(parseOk("[1]").at(1).isNull());
+    Value s("text");
+    s.push(1);
+    s.set("a", 1);
+    EXPECT_FALSE(s.erase("a"));
+    EXPECT_EQ(write(s), "\"text\"");
+    EXPECT_TRUE(Value(static_cast<const char*>(nullptr)).isNull());
+    EXPECT_EQ(Value(int64_t{1} << 40).asNumber(), 1099511627776.0);
+    EXPECT_EQ(Value(std::string_view("ab")).asString(), "ab");
+}
+
+TEST(JsonValue, StructuralEquality) {
+    EXPECT_EQ(parseOk(R"({"a":1,"b":[true,null]})"), parseOk(R"({"b":[true,null],"a":1.0})"));
+    EXPECT_NE(parseOk(R"({"a":1})"), parseOk(R"({"a":1,"b":2})"));
+    EXPECT_NE(parseOk(R"({"a":1})"), parseOk(R"({"b":1})"));
+    EXPECT_NE(parseOk("[1,2]"), parseOk("[2,1]"));
+    EXPECT_NE(Value(1), Value("1"));
+    EXPECT_NE(Value(), Value(false));
+    EXPECT_EQ(Value(0.0), Value(-0.0));
+}
+
+TEST(JsonWrite, ContainerInsideItselfIsWrittenAsNull) {
+    Value o = Value::object();
+    o.set("n", 1);
+    o.set("self", o);
+    Value a = Value::array();
+    a.push(o);
+    EXPECT_EQ(write(o), R"({"n":1,"self":null})");
+    EXPECT_EQ(write(a), R"([{"n":1,"self":null}])");
+    o.erase("self");  // breaks the cycle so that the value is freed
+    // The same container twice side by side is no cycle.
+    Value twice = Value::array();
+    twice.push(o);
+    twice.push(o);
+    EXPECT_EQ(write(twice), R"([{"n":1},{"n":1}])");
+}
+
+// ---- robustness ----
+
+// Valid documents mutated at random: every read ends in a value or an error, never a crash,
+// and whatever is read writes back to a fixed point.
+TEST(JsonRead, RandomlyMutatedDocuments) {
+    const std::vector<std::string> seeds = {
+        R"({"items":[{"id":1,"name":"Rusty \"old\" key","price":12.5,"tags":["a","b"],"p":{"x":-0.25e-3,"y":null}}]})",
+        R"([1,-2,3.5e10,true,false,null,"\u00e9\ud83d\ude00\n",{"":[]},[[[{}]]]])",
+        "\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 plain text that runs past a word or two\"",
+        R"({"a":{"a":{"a":{"a":[0,1e308,1e-308,123456789012345678901]}}},"a":1})",
+    };
+    const char interesting[] = "{}[],:\"\\/ 0123456789.eE+-tfnu\x00\x1f\x7f\x80\xBF\xC2\xE0\xED\xF0\xF4\xFF";
+    std::mt19937 rng(20240531);
+    int parsed = 0;
+    for (int round = 0; round < 5000; ++round) {
+        std::string doc = seeds[rng() % seeds.size()];
+        const int edits = 1 + static_cast<int>(rng() % 4);
+        for (int e = 0; e < edits && !doc.empty(); ++e) {
+            const size_t at = rng() % doc.size();
+            const char c = (rng() % 2) ? interesting[rng() % (sizeof interesting - 1)] : static_cast<char>(rng());
+            switch (rng() % 5) {
+                case 0: doc[at] = c; break;
+                case 1: doc.insert(doc.begin() + static_cast<ptrdiff_t>(at), c); break;
+                case 2: doc.erase(at, 1 + rng() % 3); break;
+                case 3: doc.insert(at, doc.substr(rng() % doc.size(), rng() % 16)); break;
+                case 4: doc.resize(at); break;
+            }
+        }
+        const ParseResult r = parse(doc);
+        if (r) {
+            ++parsed;
+            const std::string out = write(*r.value);
+            const ParseResult again = parse(out);
+            ASSERT_TRUE(again) << doc;
+            ASSERT_EQ(write(*again.value), out) << doc;
+        } else {
+            ASSERT_LE(r.error.offset, doc.size()) << doc;
+            ASSERT_FALSE(r.error.message.empty());
+        }
+    }
+    EXPECT_GT(parsed, 50);  // the mutations leave some documents valid
+}
+
+}  // namespace
+}  // namespace rt::json
