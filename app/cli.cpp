@@ -1,5 +1,7 @@
 #include "app/cli.hpp"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -133,7 +135,9 @@ int gnarlMain(int argc, const char* const* argv, std::istream& in, std::ostream&
         Status s = Status::Ok;
         if (mode == Mode::Console) {
             out << "gnarl console: type help for the commands, quit to leave.\n";
-            s = driver.console(in);
+            // Piped input is repeated after the prompt so the transcript reads as typed.
+            bool typed = &in == &std::cin && ::isatty(STDIN_FILENO);
+            s = driver.console(in, !typed);
         } else {
             s = driver.runFile(file);
         }

@@ -199,7 +199,7 @@ Status Driver::runText(const std::string& text, const std::string& name) {
     return Status::Ok;
 }
 
-Status Driver::console(std::istream& in) {
+Status Driver::console(std::istream& in, bool echo) {
     std::string line;
     for (int n = 1;; ++n) {
         out_ << "gnarl> " << std::flush;
@@ -207,6 +207,7 @@ Status Driver::console(std::istream& in) {
             out_ << "\n";
             break;
         }
+        if (echo) out_ << line << "\n";
         ParsedLine p = parseLine(line, n);
         if (!p.error.empty()) {
             err_ << "console:" << n << ": " << p.error << "\n";
@@ -546,11 +547,14 @@ Driver::Result Driver::expectState(const Command& cmd) {
         game::AllLevels* l = session_ ? session_->level() : nullptr;
         if (!l) return Fault{Status::Refused, "no level is being played (use level P first)"};
         std::string f = cmd.name.substr(6);
-        if (f == "SOST") v = rt::json::Value(l->SOST);
-        else if (f == "HINT") v = rt::json::Value(l->HINT);
-        else if (f == "otchet") v = rt::json::Value(l->otchet);
-        else if (f == "r1") v = rt::json::Value(l->r1);
-        else return Fault{Status::Refused, "unknown level field '" + f + "' (SOST, HINT, otchet, r1)"};
+        const game::AllLevels::Counters c = l->counters();
+        if (f == "SOST") v = rt::json::Value(c.SOST);
+        else if (f == "HINT") v = rt::json::Value(c.HINT);
+        else if (f == "otchet") v = rt::json::Value(c.otchet);
+        else if (f == "r1") v = rt::json::Value(c.r1);
+        else if (f == "decided") v = rt::json::Value(l->decided());
+        else if (f == "reported") v = rt::json::Value(l->reported());
+        else return Fault{Status::Refused, "unknown level field '" + f + "' (SOST, HINT, otchet, r1, decided, reported)"};
 #else
         return Fault{Status::Refused, "no levels in this build"};
 #endif

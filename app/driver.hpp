@@ -60,8 +60,9 @@ public:
     // Runs scenario text; `name` stands for the file in messages.
     Status runText(const std::string& text, const std::string& name);
     // Reads commands from `in` until its end or quit, printing the prompt before each; a failed
-    // or refused command is reported and the console goes on.
-    Status console(std::istream& in);
+    // or refused command is reported and the console goes on. `echo` repeats each line after
+    // the prompt, for input that is not typed at a terminal.
+    Status console(std::istream& in, bool echo = false);
 
     // One command; a failure or refusal is written to err, naming `file` and the line.
     Status execute(const Command& cmd, const std::string& file);
