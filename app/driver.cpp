@@ -570,7 +570,11 @@ Driver::Result Driver::expectState(const Command& cmd) {
 
 Driver::Result Driver::expectTrace(const Command& cmd) {
     const rt::Trace& trace = runtime_->trace;
-    if (trace.find(cmd.regex, traceMark_) >= 0) return {};
+    // Past the line found, so that expectations in a row check the order of the facts.
+    if (int64_t found = trace.find(cmd.regex, traceMark_); found >= 0) {
+        traceMark_ = static_cast<size_t>(found) + 1;
+        return {};
+    }
     const auto& lines = trace.lines();
     std::string seen;
     size_t from = lines.size() > traceMark_ + 5 ? lines.size() - 5 : traceMark_;
