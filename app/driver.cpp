@@ -482,12 +482,14 @@ Driver::Result Driver::drag(const Command& cmd) {
 
 Driver::Result Driver::wait(const Command& cmd) {
     const rt::Trace& trace = runtime_->trace;
+    size_t scanned = traceMark_;  // lines before this one are known not to match
     for (int64_t i = 0;; ++i) {
-        int64_t found = trace.find(cmd.regex, traceMark_);
+        int64_t found = trace.find(cmd.regex, scanned);
         if (found >= 0) {
             traceMark_ = static_cast<size_t>(found) + 1;
             return {};
         }
+        scanned = std::max(scanned, trace.lines().size());
         if (i == cmd.number) break;
         step();
     }
