@@ -22,6 +22,12 @@ size_t hashKey(std::string_view key) { return std::hash<std::string_view>{}(key)
 // ---- Node pool ----
 
 namespace pool {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer build gives every node its own block, so that use after free is caught.
+void* take(size_t cls) { return ::operator new((cls + 1) * kGrain); }
+void give(void* p, size_t) { ::operator delete(p); }
+#else
 namespace {
 
 struct Chunk {
@@ -124,6 +130,7 @@ void give(void* p, size_t cls) {
     ch->next = local.lists[cls];
     local.lists[cls] = ch;
 }
+#endif
 
 }  // namespace pool
 
@@ -197,6 +204,26 @@ void ObjectNode::set(std::string&& key, Value&& v) {
     indexLast();
 }
 
+void ObjectNode::adopt(std::vector<Member>::iterator first, std::vector<Member>::iterator last) {
+    const size_t n = static_cast<size_t>(last - first);
+    members.reserve(members.size() + n);
+    if (members.empty() && n < kIndexThreshold) {
+        // Small objects: move all in at once unless a key repeats.
+        bool repeated = false;
+        for (auto i = first; i != last && !repeated; ++i)
+            for (auto j = first; j != i; ++j)
+                if (j->first.size() == i->first.size() && j->first == i->first) {
+                    repeated = true;
+                    break;
+                }
+        if (!repeated) {
+            members.assign(std::make_move_iterator(first), std::make_move_iterator(last));
+            return;
+        }
+    }
+    for (auto i = first; i != last; ++i) set(std::move(i->first), std::move(i->second));
+}
+
 bool ObjectNode::erase(std::string_view key) {
     const ptrdiff_t at = find(key);
     if (at < 0) return false;
@@ -210,10 +237,22 @@ bool ObjectNode::erase(std::string_view key) {
 Value::Value() = default;
 Value::Value(std::nullptr_t) {}
 Value::Value(bool b) : kind_(Kind::Bool), bool_(b) {}
-Value::Value(double d) : kind_(Kind::Number), number_(d) {}
-Value::Value(int v) : kind_(Kind::Number), number_(v) {}
-Value::Value(int64_t v) : kind_(Kind::Number), number_(static_cast<double>(v)) {}
-Value::Value(std::string s) : kind_(Kind::String), node_(makeNode<StringNode>(std::move(s))) {}
+Value::Value(double d) : kind_(Kind::Number), u_{d} {}
+Value::Value(int v) : kind_(Kind::Number), u_{static_cast<double>(v)} {}
+Value::Value(int64_t v) : kind_(Kind::Number), u_{static_cast<double>(v)} {}
+Value::Value(std::string s) : kind_(Kind::String) { u_.node = makeNode<StringNode>(std::move(s)); }
+
+// The last holder frees without an atomic write: no one else can add a reference then.
+void Value::release(Kind kind, Node* node) noexcept {
+    if (node->refs.load(std::memory_order_acquire) != 1 && node->refs.fetch_sub(1, std::memory_order_acq_rel) != 1)
+        return;
+    switch (kind) {
+        case Kind::String: freeNode(static_cast<StringNode*>(node)); break;
+        case Kind::Array: freeNode(static_cast<ArrayNode*>(node)); break;
+        case Kind::Object: freeNode(static_cast<ObjectNode*>(node)); break;
+        default: break;
+    }
+}
 Value::Value(std::string_view s) : Value(std::string(s)) {}
 // A null pointer is taken as null rather than handed to std::string.
 Value::Value(const char* s) {
@@ -232,7 +271,7 @@ bool Value::isArray() const { return kind_ == Kind::Array; }
 bool Value::isObject() const { return kind_ == Kind::Object; }
 
 bool Value::asBool() const { return kind_ == Kind::Bool && bool_; }
-double Value::asNumber() const { return kind_ == Kind::Number ? number_ : 0.0; }
+double Value::asNumber() const { return kind_ == Kind::Number ? u_.number : 0.0; }
 const std::string& Value::asString() const {
     return kind_ == Kind::String ? Internals::str(*this).s : kEmptyString;
 }
@@ -282,7 +321,7 @@ const std::vector<Member>& Value::members() const {
 }
 
 bool Value::sameAs(const Value& other) const {
-    return (kind_ == Kind::Array || kind_ == Kind::Object) && kind_ == other.kind_ && node_ == other.node_;
+    return (kind_ == Kind::Array || kind_ == Kind::Object) && kind_ == other.kind_ && u_.node == other.u_.node;
 }
 
 bool Value::operator==(const Value& other) const {
@@ -290,7 +329,7 @@ bool Value::operator==(const Value& other) const {
     switch (kind_) {
         case Kind::Null: return true;
         case Kind::Bool: return bool_ == other.bool_;
-        case Kind::Number: return number_ == other.number_;
+        case Kind::Number: return u_.number == other.u_.number;
         case Kind::String: return asString() == other.asString();
         case Kind::Array: return items() == other.items();
         case Kind::Object: {
@@ -310,19 +349,21 @@ bool Value::operator==(const Value& other) const {
 Value Value::clone() const {
     switch (kind_) {
         case Kind::Array: {
-            auto node = makeNode<ArrayNode>();
+            Value out = array();
+            auto& items = Internals::arr(out).items;
             const auto& src = Internals::arr(*this).items;
-            node->items.reserve(src.size());
-            for (const Value& v : src) node->items.push_back(v.clone());
-            return Internals::make(Kind::Array, std::move(node));
+            items.reserve(src.size());
+            for (const Value& v : src) items.push_back(v.clone());
+            return out;
         }
         case Kind::Object: {
-            auto node = makeNode<ObjectNode>();
+            Value out = object();
+            ObjectNode& node = Internals::obj(out);
             const ObjectNode& src = Internals::obj(*this);
-            node->members.reserve(src.members.size());
-            for (const Member& m : src.members) node->members.emplace_back(m.first, m.second.clone());
-            node->slots = src.slots;  // same keys at the same places
-            return Internals::make(Kind::Object, std::move(node));
+            node.members.reserve(src.members.size());
+            for (const Member& m : src.members) node.members.emplace_back(m.first, m.second.clone());
+            node.slots = src.slots;  // same keys at the same places
+            return out;
         }
         case Kind::String: return Value(asString());
         default: return *this;

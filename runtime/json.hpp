@@ -4,8 +4,14 @@
 // underlying container (as script objects do), so a sub-object taken from a parsed document
 // can be kept and outlives the document. Scalars are copied.
 // Absent is kept apart from null: lookups return std::optional<Value>, nullopt meaning absent.
+//
+// Handles are counted atomically, so values may be handed to and freed on other threads; one
+// container is not to be changed from two threads at once. Freeing, clone() and == recurse per
+// nesting level (bounded by the reader's depth limit for parsed values). A container put inside
+// itself makes a cycle that is never freed; the writer writes the repeat as null.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,7 +38,13 @@ public:
     Value(int64_t v);
     Value(std::string s);
     Value(std::string_view s);
-    Value(const char* s);
+    Value(const char* s);  // a null pointer gives null
+
+    Value(const Value& other) noexcept;
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other) noexcept;
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
     static Value array();   // a new empty array
     static Value object();  // a new empty object
@@ -71,15 +83,56 @@ public:
     // A deep copy that shares nothing with this value.
     Value clone() const;
 
-    struct Node;  // implementation detail
+    // Implementation detail: the shared payload of a string, array or object, counted.
+    struct Node {
+        std::atomic<uint32_t> refs{1};
+    };
 
 private:
     friend struct Internals;
+    bool counted() const { return kind_ >= Kind::String; }
+    static void release(Kind kind, Node* node) noexcept;
+
+    union Payload {
+        double number;
+        Node* node;  // String, Array or Object
+    };
     Kind kind_ = Kind::Null;
     bool bool_ = false;
-    double number_ = 0.0;
-    std::shared_ptr<Node> node_;  // String, Array or Object payload
+    Payload u_{0.0};
 };
+
+inline Value::Value(const Value& other) noexcept : kind_(other.kind_), bool_(other.bool_), u_(other.u_) {
+    if (counted()) u_.node->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+inline Value::Value(Value&& other) noexcept : kind_(other.kind_), bool_(other.bool_), u_(other.u_) {
+    other.kind_ = Kind::Null;
+}
+
+inline Value& Value::operator=(const Value& other) noexcept {
+    if (other.counted()) other.u_.node->refs.fetch_add(1, std::memory_order_relaxed);
+    if (counted()) release(kind_, u_.node);
+    kind_ = other.kind_;
+    bool_ = other.bool_;
+    u_ = other.u_;
+    return *this;
+}
+
+inline Value& Value::operator=(Value&& other) noexcept {
+    if (this != &other) {
+        if (counted()) release(kind_, u_.node);
+        kind_ = other.kind_;
+        bool_ = other.bool_;
+        u_ = other.u_;
+        other.kind_ = Kind::Null;
+    }
+    return *this;
+}
+
+inline Value::~Value() {
+    if (counted()) release(kind_, u_.node);
+}
 
 struct ParseError {
     std::string message;

@@ -12,7 +12,7 @@
 
 namespace rt::json {
 
-// Node blocks (control block and payload in one) come from per-thread free lists of fixed-size
+// Nodes come from per-thread free lists of fixed-size
 // chunks: a document is tens of thousands of small nodes made and freed together, which the
 // general allocator handles far more slowly. Chunks are reused, never returned to the system.
 namespace pool {
@@ -22,36 +22,25 @@ void* take(size_t cls);
 void give(void* p, size_t cls);
 }  // namespace pool
 
+// Makes a node of type T with one reference, in a pool chunk of its size.
 template <class T>
-struct PoolAllocator {
-    using value_type = T;
-    static constexpr size_t kClass = (sizeof(T) + pool::kGrain - 1) / pool::kGrain - 1;
-    static constexpr bool kPooled = kClass < pool::kClasses && alignof(T) <= pool::kGrain;
-
-    PoolAllocator() = default;
-    template <class U>
-    PoolAllocator(const PoolAllocator<U>&) {}
-
-    T* allocate(size_t n) {
-        if (kPooled && n == 1) return static_cast<T*>(pool::take(kClass));
-        return static_cast<T*>(::operator new(n * sizeof(T)));
-    }
-    void deallocate(T* p, size_t n) {
-        if (kPooled && n == 1) pool::give(p, kClass);
-        else ::operator delete(p);
-    }
-    template <class U>
-    bool operator==(const PoolAllocator<U>&) const { return true; }
-};
-
-template <class T, class... Args>
-std::shared_ptr<T> makeNode(Args&&... args) {
-    return std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<Args>(args)...);
+constexpr size_t poolClass() {
+    static_assert(alignof(T) <= pool::kGrain);
+    constexpr size_t cls = (sizeof(T) + pool::kGrain - 1) / pool::kGrain - 1;
+    static_assert(cls < pool::kClasses);
+    return cls;
 }
 
-// No virtual destructor: every node is made by make_shared of its own type, whose control
-// block destroys the right type.
-struct Value::Node {};
+template <class T, class... Args>
+T* makeNode(Args&&... args) {
+    return new (pool::take(poolClass<T>())) T(std::forward<Args>(args)...);
+}
+
+template <class T>
+void freeNode(T* node) {
+    node->~T();
+    pool::give(node, poolClass<T>());
+}
 
 struct StringNode : Value::Node {
     explicit StringNode(std::string v) : s(std::move(v)) {}
@@ -75,30 +64,33 @@ struct ObjectNode : Value::Node {
     void set(std::string_view key, Value&& v);
     void set(std::string&& key, Value&& v);
     bool erase(std::string_view key);
+    // Moves the members in, a repeated key keeping its first place with the last value.
+    void adopt(std::vector<Member>::iterator first, std::vector<Member>::iterator last);
     void indexLast();     // records members.back() in the index
     void rebuildIndex();
 };
 
 struct Internals {
-    static Value make(Kind k, std::shared_ptr<Value::Node> node) {
+    // Takes over the node's one reference.
+    static Value make(Kind k, Value::Node* node) {
         Value v;
         v.kind_ = k;
-        v.node_ = std::move(node);
+        v.u_.node = node;
         return v;
     }
     static Value number(double d) {
         Value v;
         v.kind_ = Kind::Number;
-        v.number_ = d;
+        v.u_.number = d;
         return v;
     }
-    static const StringNode& str(const Value& v) { return *static_cast<const StringNode*>(v.node_.get()); }
-    static ArrayNode& arr(const Value& v) { return *static_cast<ArrayNode*>(v.node_.get()); }
-    static ObjectNode& obj(const Value& v) { return *static_cast<ObjectNode*>(v.node_.get()); }
+    static const StringNode& str(const Value& v) { return *static_cast<const StringNode*>(v.u_.node); }
+    static ArrayNode& arr(const Value& v) { return *static_cast<ArrayNode*>(v.u_.node); }
+    static ObjectNode& obj(const Value& v) { return *static_cast<ObjectNode*>(v.u_.node); }
     static Kind kind(const Value& v) { return v.kind_; }
     static bool boolean(const Value& v) { return v.bool_; }
-    static double num(const Value& v) { return v.number_; }
-    static const Value::Node* node(const Value& v) { return v.node_.get(); }
+    static double num(const Value& v) { return v.u_.number; }
+    static const Value::Node* node(const Value& v) { return v.u_.node; }
 };
 
 }  // namespace rt::json

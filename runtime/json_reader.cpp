@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <tuple>
 
 namespace rt::json {
 
@@ -219,11 +220,11 @@ private:
                 return fail(p_, "expected ',' or ']'");
             }
         }
-        auto node = makeNode<ArrayNode>();
-        node->items.reserve(items_.size() - base);
-        for (size_t i = base; i < items_.size(); ++i) node->items.push_back(std::move(items_[i]));
+        out = Value::array();
+        auto& items = Internals::arr(out).items;
+        items.reserve(items_.size() - base);
+        for (size_t i = base; i < items_.size(); ++i) items.push_back(std::move(items_[i]));
         items_.resize(base);
-        out = Internals::make(Kind::Array, std::move(node));
         return true;
     }
 
@@ -240,14 +241,16 @@ private:
                 if (*p_ != '"') return fail(p_, "expected a string key");
                 std::string_view view;
                 if (!string(view)) return false;
-                std::string key(view);  // the view may point into decoded_, reused by the value
+                // The key is copied now: the view may point into decoded_, reused by the value.
+                const size_t at = members_.size();
+                members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(view), std::forward_as_tuple());
                 skipSpace();
                 if (p_ == end_) return failEnd();
                 if (*p_ != ':') return fail(p_, "expected ':'");
                 ++p_;
                 Value v;
                 if (!value(v, depth + 1)) return false;
-                members_.emplace_back(std::move(key), std::move(v));
+                members_[at].second = std::move(v);
                 skipSpace();
                 if (p_ == end_) return failEnd();
                 if (*p_ == ',') {
@@ -263,13 +266,9 @@ private:
                 return fail(p_, "expected ',' or '}'");
             }
         }
-        auto node = makeNode<ObjectNode>();
-        node->members.reserve(members_.size() - base);
-        // set() keeps a repeated key at its first place with the last value.
-        for (size_t i = base; i < members_.size(); ++i)
-            node->set(std::move(members_[i].first), std::move(members_[i].second));
+        out = Value::object();
+        Internals::obj(out).adopt(members_.begin() + static_cast<ptrdiff_t>(base), members_.end());
         members_.resize(base);
-        out = Internals::make(Kind::Object, std::move(node));
         return true;
     }
 

@@ -13,20 +13,23 @@ constexpr const char* kReported[] = {"Win", "Loose", "TakeKey", "TakeCat", "Rest
 enum Which { Down, Up, Move };
 }  // namespace
 
-LevelSession::LevelSession() : layer_(std::make_shared<rt::Container>()) {
-    layer_->setName("levels");
-    rt::current().stage.root().addChild(layer_);
+LevelSession::LevelSession(std::shared_ptr<rt::Container> layer) : layer_(std::move(layer)) {
+    if (!layer_) {
+        layer_ = std::make_shared<rt::Container>();
+        layer_->setName("levels");
+        rt::current().stage.root().addChild(layer_);
+        ownLayer_ = true;
+    }
     soundsSeen_ = rt::current().sound.records().size();
 }
 
 LevelSession::~LevelSession() {
     dropLevel();
-    if (rt::Container* parent = layer_->parent()) parent->removeChild(layer_.get());
+    if (rt::Container* parent = layer_->parent(); parent && ownLayer_) parent->removeChild(layer_.get());
 }
 
 std::optional<std::string> LevelSession::startAtPosition(int32_t position) {
     dropLevel();
-    rt::current().stage.deliverPending();
     PhisicConstants::HINTS_BOO = false;
     MadeLevel made = LevelRegistry::makeAtPosition(position, *layer_);
     if (!made) return made.error;

@@ -34,8 +34,9 @@ struct SessionSound {
 
 class LevelSession {
 public:
-    // Works on the current runtime; adds its level layer on top of the stage's root.
-    LevelSession();
+    // Works on the current runtime, which must outlive the session. Builds levels on `layer`,
+    // or, without one, on a layer of its own added on top of the stage's root.
+    explicit LevelSession(std::shared_ptr<rt::Container> layer = nullptr);
     ~LevelSession();
     LevelSession(const LevelSession&) = delete;
     LevelSession& operator=(const LevelSession&) = delete;
@@ -94,6 +95,7 @@ private:
     void syncSounds();
 
     std::shared_ptr<rt::Container> layer_;
+    bool ownLayer_ = false;
     std::unique_ptr<AllLevels> level_;
     int32_t frame_ = 0;
     std::vector<SessionReport> reports_;

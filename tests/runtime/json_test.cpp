@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace rt::json {
@@ -491,6 +492,26 @@ TEST(JsonWrite, ContainerInsideItselfIsWrittenAsNull) {
     twice.push(o);
     twice.push(o);
     EXPECT_EQ(write(twice), R"([{"n":1},{"n":1}])");
+}
+
+// Values made on one thread may be kept and freed on others, also after their thread ended.
+TEST(JsonValue, ValuesMoveBetweenThreads) {
+    const std::string text = R"({"a":[1,"a string longer than fifteen",{"b":null}],"c":"d"})";
+    std::vector<Value> made(8);
+    std::vector<std::thread> makers;
+    for (size_t t = 0; t < made.size(); ++t)
+        makers.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) made[t] = *parse(text).value;
+        });
+    for (std::thread& t : makers) t.join();
+    std::thread freer([&] {
+        for (Value& v : made) {
+            EXPECT_EQ(write(v), text);
+            v = Value();
+        }
+    });
+    freer.join();
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(write(parseOk(text)), text);
 }
 
 // ---- robustness ----
