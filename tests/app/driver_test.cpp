@@ -2,6 +2,7 @@
 // hit testing, the expectations and boot.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 
 #include "app/cli.hpp"
@@ -18,6 +19,18 @@ struct BadLine {
     const char* line;
     const char* says;
 };
+
+void PrintTo(const BadLine& b, std::ostream* os) { *os << '"' << b.line << '"'; }
+
+// A test name from a scenario text: its letters and digits, then its index.
+template <class T>
+std::string nameFrom(const char* text, const testing::TestParamInfo<T>& info) {
+    std::string out;
+    for (const char* c = text; *c && out.size() < 40; ++c) out += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return out + "_" + std::to_string(info.index);
+}
+
+std::string lineName(const testing::TestParamInfo<BadLine>& info) { return nameFrom(info.param.line, info); }
 
 // Lines refused before anything runs; each sits on line 3 (a comment and a blank line before it).
 const BadLine kRefusedLines[] = {
@@ -70,7 +83,7 @@ TEST_P(RefusedLine, NamesFileAndLineAndRunsNothing) {
     EXPECT_TRUE(w.driver->plays().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RefusedLine, testing::ValuesIn(kRefusedLines));
+INSTANTIATE_TEST_SUITE_P(Table, RefusedLine, testing::ValuesIn(kRefusedLines), lineName);
 
 // Lines refused when they run, because what they name is not there.
 const BadLine kUnknownNames[] = {
@@ -101,7 +114,7 @@ TEST_P(UnknownName, IsRefusedAtItsLine) {
         << w.err.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UnknownName, testing::ValuesIn(kUnknownNames));
+INSTANTIATE_TEST_SUITE_P(Table, UnknownName, testing::ValuesIn(kUnknownNames), lineName);
 
 TEST(Driver, CommandsThatNeedALevelAreRefusedWithoutOne) {
     for (const char* line : {"hint", "sound", "expect report Win", "expect state level.SOST 0"}) {
@@ -116,6 +129,8 @@ struct FailedCase {
     int line;
     const char* says;
 };
+
+void PrintTo(const FailedCase& f, std::ostream* os) { *os << '"' << f.scenario << '"'; }
 
 const FailedCase kFailures[] = {
     {"level 1\nframes 2\nexpect frame lvl61.her 3\n", 3, "expect frame lvl61.her 3: expected frame 3, saw frame 1"},
@@ -145,7 +160,8 @@ TEST_P(FailedExpectation, NamesLineWhatWasExpectedAndWhatWasSeen) {
     EXPECT_NE(w.err.str().find(GetParam().says), std::string::npos) << w.err.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FailedExpectation, testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(Table, FailedExpectation, testing::ValuesIn(kFailures),
+                         [](const testing::TestParamInfo<FailedCase>& info) { return nameFrom(info.param.says, info); });
 
 TEST(Driver, StopsAtTheFirstFailure) {
     DriverWorld w;
