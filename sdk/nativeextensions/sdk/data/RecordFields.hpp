@@ -1,0 +1,309 @@
+// The one reading contract of kit records: a record declares a table of its fields (name, JSON
+// key, kind and member), and one generic reader and one generic writer serve every record.
+// Notifications use the same tables and kinds for their payloads.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "runtime/json.hpp"
+#include "sdk/nativeextensions/sdk/data/Conversions.hpp"
+#include "sdk/nativeextensions/sdk/helpers/utils/JSONHelper.hpp"
+
+namespace sdk::data {
+
+// A looked-up member: nullopt when absent, a JSON null when null.
+using Member = std::optional<rt::json::Value>;
+
+inline bool isPresent(const Member& m) { return m && !m->isNull(); }
+
+template <class Owner>
+struct Field {
+    const char* name;  // the field's name
+    const char* key;   // its JSON key; nullptr: the whole source
+    void (*read)(Owner&, const Member&);
+    rt::json::Value (*write)(const Owner&);
+    void (*preset)(Owner&);  // run on every present source before reading, or nullptr
+};
+
+template <class Owner>
+using FieldTable = std::vector<Field<Owner>>;
+
+template <class R>
+R readRecord(const std::optional<std::string>& jsonString, const Member& jsonObject);
+template <class R>
+rt::json::Value toJSONValue(const R& record);
+
+// Field kinds: the C++ type a field holds, its default, how a member is read into it and how it
+// is written back. A member that is absent or null leaves the default unless a kind says otherwise.
+namespace kinds {
+
+struct Int {
+    using type = int32_t;
+    static type initial() { return 0; }
+    static void read(type& f, const Member& m, std::string_view) {
+        if (isPresent(m)) f = toInt(*m);
+    }
+    static rt::json::Value write(const type& f) { return rt::json::Value(f); }
+};
+
+struct Bool {
+    using type = bool;
+    static type initial() { return false; }
+    static void read(type& f, const Member& m, std::string_view) {
+        if (isPresent(m)) f = toBool(*m);
+    }
+    static rt::json::Value write(const type& f) { return rt::json::Value(f); }
+};
+
+// A flag that must be given plainly: see toConsent.
+struct Consent : Bool {
+    static void read(type& f, const Member& m, std::string_view) {
+        if (isPresent(m)) f = toConsent(*m);
+    }
+};
+
+// Real of a record: absent and null both leave not-a-number.
+struct Real {
+    using type = double;
+    static type initial() { return std::numeric_limits<double>::quiet_NaN(); }
+    static void read(type& f, const Member& m, std::string_view) {
+        if (isPresent(m)) f = toReal(*m);
+    }
+    static rt::json::Value write(const type& f) { return rt::json::Value(f); }
+};
+
+// Real of a notification payload: absent leaves not-a-number, null gives 0.
+struct PayloadReal : Real {
+    static void read(type& f, const Member& m, std::string_view) {
+        if (m) f = m->isNull() ? 0.0 : toReal(*m);
+    }
+};
+
+struct Text {
+    using type = std::optional<std::string>;
+    static type initial() { return std::nullopt; }
+    static void read(type& f, const Member& m, std::string_view) {
+        if (isPresent(m)) f = toText(*m);
+    }
+    static rt::json::Value write(const type& f) { return f ? rt::json::Value(*f) : rt::json::Value(); }
+};
+
+// The decoded value itself, shared with the source.
+struct Json {
+    using type = std::optional<rt::json::Value>;
+    static type initial() { return std::nullopt; }
+    static void read(type& f, const Member& m, std::string_view) {
+        if (isPresent(m)) f = *m;
+    }
+    static rt::json::Value write(const type& f) { return f ? *f : rt::json::Value(); }
+};
+
+// A decoded array itself, shared with the source; any other value leaves none.
+struct JsonArray : Json {
+    static void read(type& f, const Member& m, std::string_view) {
+        if (m && m->isArray()) f = *m;
+    }
+};
+
+// A record that is always there: read by the record's reader, defaults for anything else.
+template <class R>
+struct Record {
+    using type = R;
+    static type initial() { return R{}; }
+    static void read(type& f, const Member& m, std::string_view) { f = readRecord<R>(std::nullopt, m); }
+    static rt::json::Value write(const type& f) { return toJSONValue(f); }
+};
+
+// A single sub-record: absent until a present member is read.
+template <class R>
+struct SubRecord {
+    using type = std::optional<R>;
+    static type initial() { return std::nullopt; }
+    static void read(type& f, const Member& m, std::string_view) {
+        if (isPresent(m)) f = readRecord<R>(std::nullopt, m);
+    }
+    static rt::json::Value write(const type& f) { return f ? toJSONValue(*f) : rt::json::Value(); }
+};
+
+namespace detail {
+// The elements of a present list value: an array's in order, an object's member values; none else.
+template <class Fn>
+void forEachElement(const rt::json::Value& v, Fn&& fn) {
+    if (v.isArray()) {
+        for (const auto& e : v.items()) fn(e);
+    } else if (v.isObject()) {
+        for (const auto& m : v.members()) fn(m.second);
+    }
+}
+}  // namespace detail
+
+// A list of records; a null or non-object element gives a record of defaults in its place.
+template <class R>
+struct List {
+    using type = std::optional<std::vector<R>>;
+    static type initial() { return std::nullopt; }
+    static void read(type& f, const Member& m, std::string_view) {
+        if (!isPresent(m)) return;
+        std::vector<R> list;
+        list.reserve(m->size());
+        detail::forEachElement(*m, [&](const rt::json::Value& e) { list.push_back(readRecord<R>(std::nullopt, e)); });
+        f = std::move(list);
+    }
+    static rt::json::Value write(const type& f) {
+        if (!f) return rt::json::Value();
+        rt::json::Value a = rt::json::Value::array();
+        for (const auto& r : *f) a.push(toJSONValue(r));
+        return a;
+    }
+};
+
+// A list that a present source always sets, empty when its key is absent or null.
+template <class R>
+struct ListAlwaysSet : List<R> {
+    static void preset(typename List<R>::type& f) { f.emplace(); }
+};
+
+// A list of 32-bit integers; elements converted as int (null: 0).
+struct IntList {
+    using type = std::optional<std::vector<int32_t>>;
+    static type initial() { return std::nullopt; }
+    static void read(type& f, const Member& m, std::string_view) {
+        if (!isPresent(m)) return;
+        std::vector<int32_t> list;
+        detail::forEachElement(*m, [&](const rt::json::Value& e) { list.push_back(toInt(e)); });
+        f = std::move(list);
+    }
+    static rt::json::Value write(const type& f) {
+        if (!f) return rt::json::Value();
+        rt::json::Value a = rt::json::Value::array();
+        for (int32_t v : *f) a.push(rt::json::Value(v));
+        return a;
+    }
+};
+
+}  // namespace kinds
+
+namespace detail {
+
+template <class T>
+struct MemberOf;
+template <class O, class T>
+struct MemberOf<T O::*> {
+    using owner = O;
+    using type = T;
+};
+
+template <class T>
+struct IsOptionalVector : std::false_type {};
+template <class E>
+struct IsOptionalVector<std::optional<std::vector<E>>> : std::true_type {
+    using element = E;
+};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class E>
+struct IsOptional<std::optional<E>> : std::true_type {
+    using element = E;
+};
+
+// The kind a record field takes from its C++ type when none is named.
+template <class T>
+auto defaultKind() {
+    if constexpr (std::is_same_v<T, int32_t>) return kinds::Int{};
+    else if constexpr (std::is_same_v<T, bool>) return kinds::Bool{};
+    else if constexpr (std::is_same_v<T, double>) return kinds::Real{};
+    else if constexpr (std::is_same_v<T, std::optional<std::string>>) return kinds::Text{};
+    else if constexpr (std::is_same_v<T, std::optional<rt::json::Value>>) return kinds::Json{};
+    else if constexpr (std::is_same_v<T, std::optional<std::vector<int32_t>>>) return kinds::IntList{};
+    else if constexpr (IsOptionalVector<T>::value) return kinds::List<typename IsOptionalVector<T>::element>{};
+    else if constexpr (IsOptional<T>::value) return kinds::SubRecord<typename IsOptional<T>::element>{};
+    else return kinds::Record<T>{};
+}
+
+template <auto M>
+using DefaultKindOf = decltype(defaultKind<typename MemberOf<decltype(M)>::type>());
+
+template <class Owner>
+constexpr std::string_view ownerName() {
+    if constexpr (requires { Owner::kClassName; }) return Owner::kClassName;
+    else return {};
+}
+
+}  // namespace detail
+
+// One row of a field table: field<&X::id>("id"); with a named kind field<&X::f, kinds::Consent>(...);
+// a notification field under another key: field<&X::adType, K>("type", "adType").
+template <auto M, class K = detail::DefaultKindOf<M>>
+Field<typename detail::MemberOf<decltype(M)>::owner> field(const char* key, const char* name = nullptr) {
+    using Owner = typename detail::MemberOf<decltype(M)>::owner;
+    static_assert(std::is_same_v<typename detail::MemberOf<decltype(M)>::type, typename K::type>,
+                  "the member's type must be the kind's type");
+    Field<Owner> f{};
+    f.name = name ? name : key;
+    f.key = key;
+    f.read = [](Owner& o, const Member& m) { K::read(o.*M, m, detail::ownerName<Owner>()); };
+    f.write = [](const Owner& o) { return K::write(o.*M); };
+    if constexpr (requires(typename K::type& t) { K::preset(t); }) {
+        f.preset = [](Owner& o) { K::preset(o.*M); };
+    } else {
+        f.preset = nullptr;
+    }
+    return f;
+}
+
+// Reads a record: the text decoded by JsonDecodeString when a text is given (the object is then
+// ignored), else the object. A none or null source leaves every default; a source that is not an
+// object has no keys. Absent and null members keep their defaults. Never fails.
+template <class R>
+R readRecord(const std::optional<std::string>& jsonString, const Member& jsonObject) {
+    R record{};
+    Member decoded;
+    if (jsonString) decoded = helpers::utils::JSONHelper::JsonDecodeString(jsonString);
+    const Member& source = jsonString ? decoded : jsonObject;
+    if (!isPresent(source)) return record;
+    const auto& fields = R::jsonFields();
+    for (const auto& f : fields) {
+        if (f.preset) f.preset(record);
+    }
+    if (!source->isObject()) return record;
+    for (const auto& f : fields) f.read(record, f.key ? source->get(f.key) : source);
+    return record;
+}
+
+// Writes a record as one JSON object with one member per field under the field's name; absent
+// values as null, lists as arrays.
+template <class R>
+rt::json::Value toJSONValue(const R& record) {
+    rt::json::Value o = rt::json::Value::object();
+    for (const auto& f : R::jsonFields()) o.set(f.name, f.write(record));
+    return o;
+}
+
+}  // namespace sdk::data
+
+// Declares the readers and the field table of a kit record inside its class.
+#define SDK_KIT_RECORD(X)                                                                    \
+    static X FromJSONString(const std::optional<std::string>& jsonString);                   \
+    static X FromJSONObject(const std::optional<::rt::json::Value>& jsonObject);             \
+    static const ::sdk::data::FieldTable<X>& jsonFields()
+
+// Defines them in a source file from the rows of the field table, in read order.
+#define SDK_KIT_RECORD_DEFINE(X, ...)                                                        \
+    X X::FromJSONString(const std::optional<std::string>& jsonString) {                      \
+        return ::sdk::data::readRecord<X>(jsonString, std::nullopt);                         \
+    }                                                                                        \
+    X X::FromJSONObject(const std::optional<::rt::json::Value>& jsonObject) {                \
+        return ::sdk::data::readRecord<X>(std::nullopt, jsonObject);                         \
+    }                                                                                        \
+    const ::sdk::data::FieldTable<X>& X::jsonFields() {                                      \
+        static const ::sdk::data::FieldTable<X> table{__VA_ARGS__};                          \
+        return table;                                                                        \
+    }

@@ -1,0 +1,10 @@
+// Notifications of the group liveevents: LiveEventAvailableEvent LiveEventStageOpenEvent LiveEventStageClosedEvent LiveEventNotAvailableEvent LiveEventErrorEvent LiveEventUsedExternalItemsEvent LiveEventRewardEvent LiveEventMetRequirementsEvent LiveEventCompletedEvent.
+#pragma once
+
+#include "sdk/nativeextensions/sdk/events/NotificationClasses.hpp"
+
+#undef SDK_SELECT_liveevents
+#define SDK_SELECT_liveevents SDK_SELECT_KEEP
+SDK_DECLARE_SELECTED_GROUP()
+#undef SDK_SELECT_liveevents
+#define SDK_SELECT_liveevents SDK_SELECT_DROP

@@ -1,0 +1,46 @@
+#include "sdk/nativeextensions/sdk/helpers/utils/KitLog.hpp"
+
+#include <string>
+#include <utility>
+
+#include "runtime/log.hpp"
+#include "runtime/runtime.hpp"
+
+namespace sdk {
+
+namespace {
+
+std::function<void(std::string_view)>& route() {
+    static std::function<void(std::string_view)> r;
+    return r;
+}
+
+bool inRoute = false;
+
+void debugLine(std::string_view text) {
+    if (!rt::hasCurrent()) return;
+    std::string line = "[BrindlexLumoSDK] ";
+    line += text;
+    rt::current().log.line(rt::maskSecrets(line));
+}
+
+}  // namespace
+
+void kitLog(std::string_view text) {
+    auto& r = route();
+    if (!r || inRoute) {
+        debugLine(text);
+        return;
+    }
+    // Copy first: the route may replace itself while it runs.
+    auto fn = r;
+    inRoute = true;
+    struct Reset {
+        ~Reset() { inRoute = false; }
+    } reset;
+    fn(text);
+}
+
+void setKitLogRoute(std::function<void(std::string_view)> r) { route() = std::move(r); }
+
+}  // namespace sdk
