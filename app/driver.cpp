@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/state_fields.hpp"
+#include "extensions/brindlex_desktop.hpp"
 #include "game/PhisicConstants.hpp"
 #include "game/Zvuki.hpp"
 
@@ -109,7 +110,7 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
         traceFile_ = std::make_unique<std::ofstream>(options_.traceFile, std::ios::out | std::ios::trunc);
         if (!*traceFile_) throw std::runtime_error("cannot write the trace file " + options_.traceFile.string());
     }
-    makeRuntime();
+    makeRuntime({});
 }
 
 Driver::~Driver() {
@@ -118,7 +119,7 @@ Driver::~Driver() {
     runtime_.reset();
 }
 
-void Driver::makeRuntime() {
+void Driver::makeRuntime(const ext::BrindlexProfile& kit) {
     syncPlays();
     session_.reset();
     runtime_.reset();
@@ -139,6 +140,7 @@ void Driver::makeRuntime() {
     r.device.screenHeight = options_.screenHeight;
     if (!options_.date.empty()) r.clock.setDate(options_.date);
     r.random.reseed(options_.seed);
+    ext::registerBrindlexDesktop(r, kit);
 }
 
 void Driver::traceLine(const std::string& line) {
@@ -298,6 +300,23 @@ Status Driver::execute(const Command& cmd, const std::string& file) {
 
 Driver::Result Driver::boot(const Command& cmd) {
     DriverOptions saved = options_;
+    ext::BrindlexProfile kit;
+    // The profile folder first, so that the single keys override what it says.
+    for (const auto& [k, v] : cmd.options) {
+        if (k != "profile") continue;
+        try {
+            kit = ext::BrindlexProfile::fromFolder(v);
+        } catch (const std::exception& e) {
+            return Fault{Status::Refused, std::string("the kit profile is refused: ") + e.what()};
+        }
+    }
+    for (const auto& [k, v] : cmd.options) {
+        using Answer = ext::BrindlexProfile::PrivacyAnswer;
+        if (k == "privacy") kit.privacyPolicy = v == "accept" ? Answer::Accept : v == "refuse" ? Answer::Refuse : Answer::Never;
+        else if (k == "video") kit.rewardedVideo = v == "yes";
+        else if (k == "userId") kit.userId = v;
+        else if (k == "deviceId") kit.deviceId = v;
+    }
     for (const auto& [k, v] : cmd.options) {
         if (k == "platform") options_.platform = v;
         else if (k == "lang") options_.language = v;
@@ -308,7 +327,7 @@ Driver::Result Driver::boot(const Command& cmd) {
         } else if (k == "date") options_.date = v;
         else if (k == "seed") options_.seed = static_cast<uint64_t>(*parseInteger(v, 0, INT64_MAX));
     }
-    makeRuntime();
+    makeRuntime(kit);
     // Boot options hold for this boot only; the command line's stay the defaults of the next.
     DriverOptions booted = options_;
     options_ = saved;
@@ -324,7 +343,11 @@ Driver::Result Driver::boot(const Command& cmd) {
     r.trace.add("boot", "platform=" + booted.platform + " lang=" + booted.language + " screen=" +
                             std::to_string(booted.screenWidth) + "x" + std::to_string(booted.screenHeight) +
                             (booted.date.empty() ? std::string() : " date=" + booted.date) +
-                            " seed=" + std::to_string(booted.seed));
+                            " seed=" + std::to_string(booted.seed) + " kit privacy=" +
+                            (kit.privacyPolicy == ext::BrindlexProfile::PrivacyAnswer::Accept   ? "accept"
+                             : kit.privacyPolicy == ext::BrindlexProfile::PrivacyAnswer::Refuse ? "refuse"
+                                                                                                 : "never") +
+                            " video=" + (kit.rewardedVideo ? "yes" : "no"));
     return {};
 }
 

@@ -18,6 +18,9 @@
 namespace game {
 class LevelSession;
 }
+namespace ext {
+struct BrindlexProfile;
+}
 
 namespace app {
 
@@ -83,7 +86,8 @@ private:
     };
     using Result = std::optional<Fault>;
 
-    void makeRuntime();
+    // A fresh runtime (the app started anew) with the kit's desktop stand-in on this profile.
+    void makeRuntime(const ext::BrindlexProfile& kit);
     Result boot(const Command& cmd);
     Result level(const Command& cmd);
     Result pointer(const Command& cmd);

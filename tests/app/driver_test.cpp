@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "app/cli.hpp"
+#include "extensions/brindlex_desktop.hpp"
+#include "extensions/brindlex_fake.hpp"
 #include "game/PhisicConstants.hpp"
 #include "tests/app/app_fixture.hpp"
 
@@ -332,6 +334,40 @@ TEST(Driver, BootSetsDeviceFactsAndRestartsTheApp) {
     // Boot options hold for that boot only.
     ASSERT_EQ(w.run("boot\n"), Status::Ok);
     EXPECT_EQ(w.driver->runtime().device.language, "en");
+}
+
+// The profile of a context made now from the kit's stand-in, or nothing when there is none.
+std::optional<ext::BrindlexProfile> kitProfile(rt::Runtime& r) {
+    rt::ContextPtr ctx = r.extensions.createContext(ext::BRINDLEX_EXTENSION_ID, "");
+    auto* desktop = dynamic_cast<ext::BrindlexDesktop*>(ctx.get());
+    if (!desktop) return std::nullopt;
+    return desktop->profile();
+}
+
+TEST(Driver, BootGivesTheKitStandInItsProfile) {
+    DriverWorld w;
+    auto before = kitProfile(w.driver->runtime());
+    ASSERT_TRUE(before) << "the stand-in is there before any boot";
+    EXPECT_EQ(before->privacyPolicy, ext::BrindlexProfile::PrivacyAnswer::Accept);
+
+    w.data.write("kit/profile.json", R"({"privacyPolicy": "never", "userId": "from-file", "deviceId": "d1"})");
+    std::string folder = (w.data.path() / "kit").string();
+    ASSERT_EQ(w.run("boot profile=" + folder + " userId=from-boot video=no\n"), Status::Ok) << w.err.str();
+    auto kit = kitProfile(w.driver->runtime());
+    ASSERT_TRUE(kit);
+    EXPECT_EQ(kit->privacyPolicy, ext::BrindlexProfile::PrivacyAnswer::Never);
+    EXPECT_EQ(kit->userId.value_or(""), "from-boot");
+    EXPECT_EQ(kit->deviceId.value_or(""), "d1");
+    EXPECT_FALSE(kit->rewardedVideo);
+    EXPECT_EQ(w.run("expect trace boot .* kit privacy=never video=no\n"), Status::Ok) << w.err.str();
+
+    ASSERT_EQ(w.run("boot privacy=refuse\n"), Status::Ok) << w.err.str();
+    EXPECT_EQ(kitProfile(w.driver->runtime()).value().privacyPolicy, ext::BrindlexProfile::PrivacyAnswer::Refuse);
+
+    w.data.write("bad/profile.json", "{not json");
+    EXPECT_EQ(w.run("boot profile=" + (w.data.path() / "bad").string() + "\n"), Status::Refused);
+    EXPECT_NE(w.err.str().find("the kit profile is refused: "), std::string::npos) << w.err.str();
+    EXPECT_NE(w.err.str().find("profile.json"), std::string::npos) << w.err.str();
 }
 
 TEST(Driver, BootKeepsTheDataFolderSoSavesOutliveARestart) {
