@@ -11,14 +11,7 @@
 #include "game/PhisicConstants.hpp"
 #include "game/Zvuki.hpp"
 
-#if __has_include("game/levels/LevelSession.hpp")
 #include "game/levels/LevelSession.hpp"
-#define GNARL_HAVE_LEVELS 1
-#else
-namespace game {
-class LevelSession {};
-}  // namespace game
-#endif
 
 namespace fs = std::filesystem;
 
@@ -158,12 +151,10 @@ void Driver::step() {
         stage.deliverPending();
         return;
     }
-#ifdef GNARL_HAVE_LEVELS
     if (session_) {
         session_->run(1);
         return;
     }
-#endif
     runtime_->step();
 }
 
@@ -238,7 +229,6 @@ Status Driver::execute(const Command& cmd, const std::string& file) {
             case Verb::Drag: r = drag(cmd); break;
             case Verb::Hint:
             case Verb::Sound:
-#ifdef GNARL_HAVE_LEVELS
                 if (!session_ || !session_->level()) {
                     r = Fault{Status::Refused, "no level is being played (use level P first)"};
                 } else if (cmd.verb == Verb::Hint) {
@@ -248,9 +238,6 @@ Status Driver::execute(const Command& cmd, const std::string& file) {
                     runtime_->trace.add("input", "sound");
                     session_->soundButton();
                 }
-#else
-                r = Fault{Status::Refused, "no levels in this build"};
-#endif
                 break;
             case Verb::Back: {
                 runtime_->trace.add("input", "back");
@@ -352,7 +339,6 @@ Driver::Result Driver::boot(const Command& cmd) {
 }
 
 Driver::Result Driver::level(const Command& cmd) {
-#ifdef GNARL_HAVE_LEVELS
     syncPlays();
     if (!session_) session_ = std::make_unique<game::LevelSession>();
     if (auto e = session_->startAtPosition(static_cast<int32_t>(cmd.number))) return Fault{Status::Refused, *e};
@@ -362,14 +348,9 @@ Driver::Result Driver::level(const Command& cmd) {
     plays_.push_back(play);
     runtime_->trace.add("level", std::to_string(play.position) + " " + play.level);
     return {};
-#else
-    (void)cmd;
-    return Fault{Status::Refused, "no levels in this build"};
-#endif
 }
 
 void Driver::syncPlays() {
-#ifdef GNARL_HAVE_LEVELS
     if (!session_ || plays_.empty() || plays_.back().result) return;
     for (const auto& rep : session_->reports()) {
         if (rep.type == "Win" || rep.type == "Loose") {
@@ -378,7 +359,6 @@ void Driver::syncPlays() {
             return;
         }
     }
-#endif
 }
 
 const std::vector<LevelPlay>& Driver::plays() {
@@ -568,7 +548,6 @@ Driver::Result Driver::expectState(const Command& cmd) {
     std::optional<rt::json::Value> v;
     std::string error;
     if (cmd.name.rfind("level.", 0) == 0) {
-#ifdef GNARL_HAVE_LEVELS
         game::AllLevels* l = session_ ? session_->level() : nullptr;
         if (!l) return Fault{Status::Refused, "no level is being played (use level P first)"};
         std::string f = cmd.name.substr(6);
@@ -580,9 +559,6 @@ Driver::Result Driver::expectState(const Command& cmd) {
         else if (f == "decided") v = rt::json::Value(l->decided());
         else if (f == "reported") v = rt::json::Value(l->reported());
         else return Fault{Status::Refused, "unknown level field '" + f + "' (SOST, HINT, otchet, r1, decided, reported)"};
-#else
-        return Fault{Status::Refused, "no levels in this build"};
-#endif
     } else {
         v = stateField(cmd.name, error);
         if (!v) return Fault{Status::Refused, error};
@@ -610,7 +586,6 @@ Driver::Result Driver::expectTrace(const Command& cmd) {
 }
 
 Driver::Result Driver::expectReport(const Command& cmd) {
-#ifdef GNARL_HAVE_LEVELS
     if (!session_ || plays_.empty()) return Fault{Status::Refused, "no level has been played (use level P first)"};
     std::string seen;
     for (const auto& rep : session_->reports()) {
@@ -620,10 +595,6 @@ Driver::Result Driver::expectReport(const Command& cmd) {
     return Fault{Status::Failed, "expected report " + cmd.name + (cmd.at ? " at " + std::to_string(*cmd.at) : "") +
                                      ", saw " + (seen.empty() ? "no reports" : seen) + " (level frame " +
                                      std::to_string(session_->frame()) + ")"};
-#else
-    (void)cmd;
-    return Fault{Status::Refused, "no levels in this build"};
-#endif
 }
 
 Driver::Result Driver::tree(const Command& cmd) {
