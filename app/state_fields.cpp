@@ -83,7 +83,9 @@ std::optional<rt::json::Value> stateField(std::string_view name, std::string& er
     }
     auto it = table().find(field);
     if (it == table().end()) {
-        error = "unknown game-state field '" + std::string(field) + "'";
+        std::string known;
+        for (const auto& [n, _] : table()) known += (known.empty() ? "" : ", ") + n;
+        error = "unknown game-state field '" + std::string(field) + "' (known: " + known + ", and level.SOST, level.HINT, level.otchet, level.r1, level.decided, level.reported)";
         return std::nullopt;
     }
     rt::json::Value v = it->second();
@@ -100,10 +102,5 @@ std::optional<rt::json::Value> stateField(std::string_view name, std::string& er
     return v.at(*index);
 }
 
-std::vector<std::string> stateFieldNames() {
-    std::vector<std::string> names;
-    for (const auto& [n, _] : table()) names.push_back(n);
-    return names;
-}
 
 }  // namespace app

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "runtime/json.hpp"
 
@@ -13,6 +12,5 @@ namespace app {
 // "CURRENT_LEVEL", an array field whole ("KEYS_ARRAY") or one entry of it ("KEYS_ARRAY[2]",
 // counted from 0). Nothing, and an error text, for an unknown field or an index out of range.
 std::optional<rt::json::Value> stateField(std::string_view name, std::string& error);
-std::vector<std::string> stateFieldNames();
 
 }  // namespace app
