@@ -11,6 +11,7 @@
 #include "game/PhisicConstants.hpp"
 #include "game/Zvuki.hpp"
 
+#include "game/levels/LevelRegistry.hpp"
 #include "game/levels/LevelSession.hpp"
 
 namespace fs = std::filesystem;
@@ -341,12 +342,13 @@ Driver::Result Driver::boot(const Command& cmd) {
 Driver::Result Driver::level(const Command& cmd) {
     syncPlays();
     if (!session_) session_ = std::make_unique<game::LevelSession>();
-    if (auto e = session_->startAtPosition(static_cast<int32_t>(cmd.number))) return Fault{Status::Refused, *e};
     LevelPlay play;
     play.position = static_cast<int32_t>(cmd.number);
-    if (game::AllLevels* l = session_->level()) play.level = l->className();
-    plays_.push_back(play);
+    if (auto id = game::LevelRegistry::levelIdAt(play.position)) play.level = game::LevelRegistry::className(*id);
+    // Noted before the build, so that what the level does when made follows it in the trace.
     runtime_->trace.add("level", std::to_string(play.position) + " " + play.level);
+    if (auto e = session_->startAtPosition(play.position)) return Fault{Status::Refused, *e};
+    plays_.push_back(play);
     return {};
 }
 
