@@ -104,6 +104,8 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
         traceFile_ = std::make_unique<std::ofstream>(options_.traceFile, std::ios::out | std::ios::trunc);
         if (!*traceFile_) throw std::runtime_error("cannot write the trace file " + options_.traceFile.string());
     }
+    // Read once: every boot's runtime gets the same catalogue, so a restart cannot fail on it.
+    catalogue_.loadDirectory(options_.assets);
     makeRuntime({});
 }
 
@@ -121,9 +123,9 @@ void Driver::makeRuntime(const ext::BrindlexProfile& kit) {
     game::Zvuki::resetForTests();
     game::PhisicConstants::resetForTests();
     rt::RuntimeOptions o;
-    o.assets = options_.assets;
     o.dataDir = options_.dataDir;
     runtime_ = std::make_unique<rt::Runtime>(o);
+    runtime_->catalogue = catalogue_;
     runtime_->trace.setEcho([this](const std::string& line) { traceLine(line); });
     traceMark_ = 0;
 

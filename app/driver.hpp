@@ -116,6 +116,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     std::unique_ptr<std::ofstream> traceFile_;
+    rt::Catalogue catalogue_;
     std::unique_ptr<rt::Runtime> runtime_;
     std::unique_ptr<game::LevelSession> session_;
     std::vector<LevelPlay> plays_;
