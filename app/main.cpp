@@ -1,6 +1,5 @@
-#include <cstdio>
+#include <iostream>
 
-int main() {
-    std::puts("gnarl");
-    return 0;
-}
+#include "app/cli.hpp"
+
+int main(int argc, char** argv) { return app::gnarlMain(argc, argv, std::cin, std::cout, std::cerr); }

@@ -1,0 +1,155 @@
+#include "app/cli.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/driver.hpp"
+#include "runtime/catalogue.hpp"
+#include "runtime/device.hpp"
+#include "runtime/store.hpp"
+
+namespace fs = std::filesystem;
+
+namespace app {
+
+namespace {
+
+// The source tree: GNARL_SOURCE_DIR from the environment, else the one the binary was built from.
+fs::path sourceDir() {
+    if (const char* env = std::getenv("GNARL_SOURCE_DIR"); env && *env) return env;
+    return GNARL_SOURCE_DIR;
+}
+
+}  // namespace
+
+const char* usageText() {
+    return R"(usage: gnarl [run FILE | console] [flags]
+  gnarl               play the walkthrough scenario (scenarios/walkthrough.gnarl) and print its summary
+  gnarl run FILE      run a scenario file
+  gnarl console       read scenario commands from the terminal (type help)
+flags:
+  --assets DIR        asset catalogue folder (default: the source tree's assets)
+  --data DIR          local store folder (default: $XDG_DATA_HOME/gnarl or ~/.local/share/gnarl)
+  --trace FILE        write the trace to FILE
+  --platform P        android, ios or none (default none)
+  --lang CODE         system language code (default en)
+  --screen WxH        full-screen size in pixels (default 1024x720)
+  --date YYYY-MM-DD   fix the calendar date (default: the system clock)
+  --seed N            seed of the random numbers (default 1)
+  --help              this text
+Exit codes: 0 ok, 1 a failed expectation, 2 a bad command, usage or catalogue.
+)";
+}
+
+int gnarlMain(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    DriverOptions options;
+    std::vector<std::string> words;
+    std::optional<fs::path> assets, data;
+
+    auto usage = [&](const std::string& why) {
+        err << "gnarl: " << why << "\n" << usageText();
+        return 2;
+    };
+
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            out << usageText();
+            return 0;
+        }
+        if (a.rfind("--", 0) != 0) {
+            words.push_back(a);
+            continue;
+        }
+        std::string name = a, value;
+        bool inlineValue = false;
+        if (size_t eq = a.find('='); eq != std::string::npos) {
+            name = a.substr(0, eq);
+            value = a.substr(eq + 1);
+            inlineValue = true;
+        }
+        static const std::vector<std::string> known = {"--assets", "--data", "--trace", "--platform",
+                                                       "--lang",   "--screen", "--date", "--seed"};
+        bool isKnown = false;
+        for (const auto& k : known) isKnown = isKnown || k == name;
+        if (!isKnown) return usage("unknown flag " + name);
+        if (!inlineValue) {
+            if (i + 1 >= argc) return usage(name + " needs a value");
+            value = argv[++i];
+        }
+        if (value.empty()) return usage(name + " needs a value");
+        if (name == "--assets") assets = value;
+        else if (name == "--data") data = value;
+        else if (name == "--trace") options.traceFile = value;
+        else if (name == "--platform") {
+            if (value != "android" && value != "ios" && value != "none")
+                return usage("--platform must be android, ios or none, got '" + value + "'");
+            options.platform = value;
+        } else if (name == "--lang") {
+            if (!validLanguage(value)) return usage("--lang must be a language code such as en or zh-CN, got '" + value + "'");
+            options.language = value;
+        } else if (name == "--screen") {
+            auto wh = parseScreen(value);
+            if (!wh) return usage("--screen must be WxH, got '" + value + "'");
+            options.screenWidth = wh->first;
+            options.screenHeight = wh->second;
+        } else if (name == "--date") {
+            rt::Clock scratch;
+            if (!scratch.setDate(value)) return usage("--date must be a calendar date YYYY-MM-DD, got '" + value + "'");
+            options.date = value;
+        } else if (name == "--seed") {
+            auto n = parseInteger(value, 0, INT64_MAX);
+            if (!n) return usage("--seed must be a whole number, got '" + value + "'");
+            options.seed = static_cast<uint64_t>(*n);
+        }
+    }
+
+    enum class Mode { Walkthrough, Run, Console } mode = Mode::Walkthrough;
+    fs::path file;
+    if (!words.empty()) {
+        if (words[0] == "run") {
+            if (words.size() != 2) return usage("run needs one scenario file");
+            mode = Mode::Run;
+            file = words[1];
+        } else if (words[0] == "console") {
+            if (words.size() != 1) return usage("console takes no arguments");
+            mode = Mode::Console;
+        } else {
+            return usage("unknown command '" + words[0] + "'");
+        }
+    }
+    if (mode == Mode::Walkthrough) file = sourceDir() / "scenarios" / "walkthrough.gnarl";
+    options.assets = assets ? *assets : sourceDir() / "assets";
+    options.dataDir = data ? *data : rt::LocalStore::defaultDir();
+    options.echoTrace = mode == Mode::Console;
+
+    try {
+        Driver driver(options, out, err);
+        Status s = Status::Ok;
+        if (mode == Mode::Console) {
+            out << "gnarl console: type help for the commands, quit to leave.\n";
+            // Piped input is repeated after the prompt so the transcript reads as typed.
+            bool typed = &in == &std::cin && ::isatty(STDIN_FILENO);
+            s = driver.console(in, !typed);
+        } else {
+            s = driver.runFile(file);
+        }
+        out << driver.summary();
+        return static_cast<int>(s);
+    } catch (const rt::CatalogueError& e) {
+        err << "gnarl: the asset catalogue is refused: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        err << "gnarl: " << e.what() << "\n";
+        return 2;
+    }
+}
+
+}  // namespace app

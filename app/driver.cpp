@@ -1,0 +1,615 @@
+#include "app/driver.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/state_fields.hpp"
+#include "extensions/brindlex_desktop.hpp"
+#include "game/PhisicConstants.hpp"
+#include "game/Zvuki.hpp"
+
+#include "game/levels/LevelRegistry.hpp"
+#include "game/levels/LevelSession.hpp"
+
+namespace fs = std::filesystem;
+
+namespace app {
+
+namespace {
+
+std::string num(double d) { return rt::json::formatNumber(d); }
+std::string at(rt::Point p) { return "@" + num(p.x) + "," + num(p.y); }
+
+// A quoted text as scenarios write it.
+std::string quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else out += c;
+    }
+    return out + "\"";
+}
+
+bool shownOnStage(const rt::DisplayObject& o) {
+    for (const rt::DisplayObject* p = &o; p; p = p->parent())
+        if (!p->visible()) return false;
+    return true;
+}
+
+void collectClips(rt::Container& c, std::string_view symbol, std::vector<rt::Clip*>& found) {
+    for (const auto& child : c.children()) {
+        if (rt::Clip* clip = child->asClip(); clip && clip->symbolName() == symbol) found.push_back(clip);
+        if (rt::Container* k = child->asContainer()) collectClips(*k, symbol, found);
+    }
+}
+
+std::string childNames(const rt::Container& c) {
+    std::string names;
+    for (const auto& child : c.children()) {
+        if (child->name().empty()) continue;
+        if (!names.empty()) names += ", ";
+        names += child->name();
+    }
+    return names.empty() ? "none" : names;
+}
+
+// Follows a dotted path below `from`; on a missing part names the part and what is there.
+rt::DisplayObject* walk(rt::DisplayObject& from, std::string_view path, const std::string& fromName,
+                        std::string& error) {
+    rt::DisplayObject* at = &from;
+    std::string where = fromName;
+    while (!path.empty()) {
+        size_t dot = path.find('.');
+        std::string_view part = path.substr(0, dot);
+        rt::Container* c = at->asContainer();
+        rt::DisplayObject* next = c ? c->childByName(part) : nullptr;
+        if (!next) {
+            error = where + " has no child '" + std::string(part) + "' (its children: " +
+                    (c ? childNames(*c) : std::string("none")) + ")";
+            return nullptr;
+        }
+        where += "." + std::string(part);
+        at = next;
+        path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+    }
+    return at;
+}
+
+void printTree(std::ostream& out, rt::DisplayObject& o, int depth) {
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << (o.name().empty() ? "<unnamed>" : o.name());
+    if (rt::Clip* c = o.asClip()) {
+        if (!c->symbolName().empty()) out << " [" << c->symbolName() << "]";
+        out << " frame " << c->currentFrame() << "/" << c->totalFrames() << (c->isPlaying() ? " playing" : "");
+    }
+    if (rt::TextField* t = o.asTextField()) out << " text " << quote(t->text());
+    if (!o.visible()) out << " hidden";
+    if (!o.mouseEnabled()) out << " no-pointer";
+    if (o.handCursor()) out << " hand";
+    if (rt::Container* k = o.asContainer(); k && !k->mouseChildren()) out << " children-kept";
+    out << " @" << num(o.x()) << "," << num(o.y()) << "\n";
+    if (rt::Container* k = o.asContainer())
+        for (const auto& child : k->children()) printTree(out, *child, depth + 1);
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {
+    if (!options_.traceFile.empty()) {
+        traceFile_ = std::make_unique<std::ofstream>(options_.traceFile, std::ios::out | std::ios::trunc);
+        if (!*traceFile_) throw std::runtime_error("cannot write the trace file " + options_.traceFile.string());
+    }
+    // Read once: every boot's runtime gets the same catalogue, so a restart cannot fail on it.
+    catalogue_.loadDirectory(options_.assets);
+    makeRuntime({});
+}
+
+Driver::~Driver() {
+    // The level goes before the runtime it plays on.
+    session_.reset();
+    runtime_.reset();
+}
+
+void Driver::makeRuntime(const ext::BrindlexProfile& kit) {
+    syncPlays();
+    session_.reset();
+    runtime_.reset();
+    // A new runtime is a fresh start of the app: the game's shared fields take their launch values.
+    game::Zvuki::resetForTests();
+    game::PhisicConstants::resetForTests();
+    rt::RuntimeOptions o;
+    o.dataDir = options_.dataDir;
+    runtime_ = std::make_unique<rt::Runtime>(o);
+    runtime_->catalogue = catalogue_;
+    runtime_->trace.setEcho([this](const std::string& line) { traceLine(line); });
+    traceMark_ = 0;
+
+    rt::Runtime& r = *runtime_;
+    r.device.setPlatform(options_.platform);
+    r.device.language = options_.language;
+    r.device.screenWidth = options_.screenWidth;
+    r.device.screenHeight = options_.screenHeight;
+    if (!options_.date.empty()) r.clock.setDate(options_.date);
+    r.random.reseed(options_.seed);
+    ext::registerBrindlexDesktop(r, kit);
+}
+
+void Driver::traceLine(const std::string& line) {
+    if (traceFile_) {
+        *traceFile_ << line << '\n';
+        traceFile_->flush();
+    }
+    if (options_.echoTrace) out_ << "  " << line << "\n";
+}
+
+void Driver::step() {
+    rt::Stage& stage = runtime_->stage;
+    // While the app is inactive no frame passes, but notices still arrive.
+    if (stage.frameRate() <= 0) {
+        stage.deliverPending();
+        return;
+    }
+    if (session_) {
+        session_->run(1);
+        return;
+    }
+    runtime_->step();
+}
+
+Status Driver::runFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        err_ << file.string() << ": cannot read the scenario file\n";
+        return Status::Refused;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return runText(text.str(), file.string());
+}
+
+Status Driver::runText(const std::string& text, const std::string& name) {
+    std::vector<Command> commands;
+    bool refused = false;
+    std::istringstream lines(text);
+    std::string line;
+    for (int n = 1; std::getline(lines, line); ++n) {
+        ParsedLine p = parseLine(line, n);
+        if (!p.error.empty()) {
+            err_ << name << ":" << n << ": " << p.error << "\n";
+            refused = true;
+        } else if (p.command) {
+            commands.push_back(std::move(*p.command));
+        }
+    }
+    if (refused) return Status::Refused;
+    for (const Command& c : commands) {
+        Status s = execute(c, name);
+        if (s != Status::Ok) return s;
+        if (quit_) break;
+    }
+    return Status::Ok;
+}
+
+Status Driver::console(std::istream& in, bool echo) {
+    std::string line;
+    for (int n = 1;; ++n) {
+        out_ << "gnarl> " << std::flush;
+        if (!std::getline(in, line)) {
+            out_ << "\n";
+            break;
+        }
+        if (echo) out_ << line << "\n";
+        ParsedLine p = parseLine(line, n);
+        if (!p.error.empty()) {
+            err_ << "console:" << n << ": " << p.error << "\n";
+            continue;
+        }
+        if (!p.command) continue;
+        execute(*p.command, "console");
+        if (quit_) break;
+    }
+    return Status::Ok;
+}
+
+Status Driver::execute(const Command& cmd, const std::string& file) {
+    Result r;
+    try {
+        switch (cmd.verb) {
+            case Verb::Boot: r = boot(cmd); break;
+            case Verb::Level: r = level(cmd); break;
+            case Verb::Frames:
+                for (int64_t i = 0; i < cmd.number; ++i) step();
+                break;
+            case Verb::Press:
+            case Verb::Release:
+            case Verb::Move:
+            case Verb::Tap: r = pointer(cmd); break;
+            case Verb::Drag: r = drag(cmd); break;
+            case Verb::Hint:
+            case Verb::Sound:
+                if (!session_ || !session_->level()) {
+                    r = Fault{Status::Refused, "no level is being played (use level P first)"};
+                } else if (cmd.verb == Verb::Hint) {
+                    runtime_->trace.add("input", "hint");
+                    if (!session_->hint()) runtime_->trace.add("input", "hint refused");
+                } else {
+                    runtime_->trace.add("input", "sound");
+                    session_->soundButton();
+                }
+                break;
+            case Verb::Back: {
+                runtime_->trace.add("input", "back");
+                bool system = runtime_->stage.keyPress(rt::key::BACK);
+                if (system) runtime_->trace.add("input", "back left to the system");
+                break;
+            }
+            case Verb::Deactivate:
+                runtime_->trace.add("input", "deactivate");
+                runtime_->app.raiseDeactivate();
+                break;
+            case Verb::Activate:
+                runtime_->trace.add("input", "activate");
+                runtime_->app.raiseActivate();
+                break;
+            case Verb::Wait: r = wait(cmd); break;
+            case Verb::ExpectFrame: r = expectFrame(cmd); break;
+            case Verb::ExpectText: r = expectText(cmd); break;
+            case Verb::ExpectSaved: r = expectSaved(cmd); break;
+            case Verb::ExpectState: r = expectState(cmd); break;
+            case Verb::ExpectTrace: r = expectTrace(cmd); break;
+            case Verb::ExpectReport: r = expectReport(cmd); break;
+            case Verb::Tree: r = tree(cmd); break;
+            case Verb::Help: out_ << helpText(); break;
+            case Verb::Quit: quit_ = true; break;
+        }
+    } catch (const std::exception& e) {
+        r = Fault{Status::Failed, std::string("error: ") + e.what()};
+    }
+    syncPlays();
+    if (!r) {
+        switch (cmd.verb) {
+            case Verb::ExpectFrame:
+            case Verb::ExpectText:
+            case Verb::ExpectSaved:
+            case Verb::ExpectState:
+            case Verb::ExpectReport:
+                traceMark_ = runtime_->trace.lines().size();
+                break;
+            default: break;
+        }
+        return Status::Ok;
+    }
+    err_ << file << ":" << cmd.line << ": " << cmd.text << ": " << r->message << "\n";
+    return r->status;
+}
+
+Driver::Result Driver::boot(const Command& cmd) {
+    DriverOptions saved = options_;
+    ext::BrindlexProfile kit;
+    // The profile folder first, so that the single keys override what it says.
+    for (const auto& [k, v] : cmd.options) {
+        if (k != "profile") continue;
+        try {
+            kit = ext::BrindlexProfile::fromFolder(v);
+        } catch (const std::exception& e) {
+            return Fault{Status::Refused, std::string("the kit profile is refused: ") + e.what()};
+        }
+    }
+    for (const auto& [k, v] : cmd.options) {
+        using Answer = ext::BrindlexProfile::PrivacyAnswer;
+        if (k == "privacy") kit.privacyPolicy = v == "accept" ? Answer::Accept : v == "refuse" ? Answer::Refuse : Answer::Never;
+        else if (k == "video") kit.rewardedVideo = v == "yes";
+        else if (k == "userId") kit.userId = v;
+        else if (k == "deviceId") kit.deviceId = v;
+    }
+    for (const auto& [k, v] : cmd.options) {
+        if (k == "platform") options_.platform = v;
+        else if (k == "lang") options_.language = v;
+        else if (k == "screen") {
+            auto wh = parseScreen(v);
+            options_.screenWidth = wh->first;
+            options_.screenHeight = wh->second;
+        } else if (k == "date") options_.date = v;
+        else if (k == "seed") options_.seed = static_cast<uint64_t>(*parseInteger(v, 0, INT64_MAX));
+    }
+    makeRuntime(kit);
+    // Boot options hold for this boot only; the command line's stay the defaults of the next.
+    DriverOptions booted = options_;
+    options_ = saved;
+
+    rt::Runtime& r = *runtime_;
+    // The three layers of the game, bottom to top: screens and levels, the in-level overlay and
+    // the screen between levels, the overlays.
+    for (const char* name : {"screens", "menus", "overlays"}) {
+        auto layer = std::make_shared<rt::Container>();
+        layer->setName(name);
+        r.stage.root().addChild(layer);
+    }
+    r.trace.add("boot", "platform=" + booted.platform + " lang=" + booted.language + " screen=" +
+                            std::to_string(booted.screenWidth) + "x" + std::to_string(booted.screenHeight) +
+                            (booted.date.empty() ? std::string() : " date=" + booted.date) +
+                            " seed=" + std::to_string(booted.seed) + " kit privacy=" +
+                            (kit.privacyPolicy == ext::BrindlexProfile::PrivacyAnswer::Accept   ? "accept"
+                             : kit.privacyPolicy == ext::BrindlexProfile::PrivacyAnswer::Refuse ? "refuse"
+                                                                                                 : "never") +
+                            " video=" + (kit.rewardedVideo ? "yes" : "no"));
+    return {};
+}
+
+Driver::Result Driver::level(const Command& cmd) {
+    syncPlays();
+    if (!session_) session_ = std::make_unique<game::LevelSession>();
+    LevelPlay play;
+    play.position = static_cast<int32_t>(cmd.number);
+    if (auto id = game::LevelRegistry::levelIdAt(play.position)) play.level = game::LevelRegistry::className(*id);
+    // Noted before the build, so that what the level does when made follows it in the trace.
+    runtime_->trace.add("level", std::to_string(play.position) + " " + play.level);
+    if (auto e = session_->startAtPosition(play.position)) return Fault{Status::Refused, *e};
+    plays_.push_back(play);
+    return {};
+}
+
+void Driver::syncPlays() {
+    if (!session_ || plays_.empty() || plays_.back().result) return;
+    for (const auto& rep : session_->reports()) {
+        if (rep.type == "Win" || rep.type == "Loose") {
+            plays_.back().result = rep.type;
+            plays_.back().frame = rep.frame;
+            return;
+        }
+    }
+}
+
+const std::vector<LevelPlay>& Driver::plays() {
+    syncPlays();
+    return plays_;
+}
+
+std::string Driver::summary() {
+    syncPlays();
+    std::ostringstream s;
+    int won = 0, lost = 0;
+    s << "Levels played: " << plays_.size() << "\n";
+    for (const auto& p : plays_) {
+        s << "  position " << p.position;
+        if (!p.level.empty()) s << " (" << p.level << ")";
+        if (p.result) {
+            s << ": " << *p.result << " at frame " << p.frame << "\n";
+            if (*p.result == "Win") ++won;
+            else ++lost;
+        } else {
+            s << ": no result\n";
+        }
+    }
+    s << "Total: " << won << " won, " << lost << " lost, " << (plays_.size() - won - lost) << " unfinished\n";
+    return s.str();
+}
+
+rt::DisplayObject* Driver::find(const std::string& path, std::string& error) {
+    rt::Container& root = runtime_->stage.root();
+    size_t dot = path.find('.');
+    std::string head = path.substr(0, dot);
+    std::string rest = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+
+    if (head == "root") return walk(root, rest, "root", error);
+
+    std::vector<rt::Clip*> clips;
+    collectClips(root, head, clips);
+    if (clips.size() > 1) {
+        error = "'" + head + "' names " + std::to_string(clips.size()) +
+                " clips on the stage; give a path from the root instead";
+        return nullptr;
+    }
+    if (clips.size() == 1) return walk(*clips.front(), rest, head, error);
+    if (root.childByName(head)) return walk(root, path, "root", error);
+    if (runtime_->catalogue.hasSymbol(head))
+        error = "no clip of symbol '" + head + "' is on the stage";
+    else
+        error = "unknown symbol or object '" + head + "' (no such symbol in the catalogue, and the root has no child '" +
+                head + "')";
+    return nullptr;
+}
+
+std::optional<rt::Point> Driver::centreOf(rt::DisplayObject& o) const {
+    const rt::Shape& s = o.shape();
+    if (s.kind != rt::Shape::Kind::None) {
+        rt::Rect b = s.bounds();
+        return o.localToGlobal({b.x + b.width / 2, b.y + b.height / 2});
+    }
+    rt::Rect b = o.stageBounds();
+    if (b.empty()) return std::nullopt;
+    return rt::Point{b.x + b.width / 2, b.y + b.height / 2};
+}
+
+Driver::Result Driver::locate(const Target& t, bool hit, rt::Point& p) {
+    if (t.point) {
+        p = *t.point;
+        return {};
+    }
+    std::string error;
+    rt::DisplayObject* o = find(t.path, error);
+    if (!o) return Fault{Status::Refused, error};
+    auto c = centreOf(*o);
+    if (!c) return Fault{Status::Failed, t.path + " has no shape to point at"};
+    p = *c;
+    if (!hit) return {};
+    if (!shownOnStage(*o)) return Fault{Status::Failed, t.path + " is hidden"};
+    rt::DisplayObject* h = runtime_->stage.hitTarget(p);
+    if (!h) return Fault{Status::Failed, t.path + " takes no pointer at " + at(p) + " (nothing there takes it)"};
+    rt::Container* oc = o->asContainer();
+    rt::Container* hc = h->asContainer();
+    bool reaches = h == o || (oc && oc->contains(h)) ||
+                   // a button that keeps its children from the pointer takes the press itself
+                   (hc && !hc->mouseChildren() && hc->contains(o));
+    if (!reaches) return Fault{Status::Failed, t.path + " at " + at(p) + " is covered by " + h->path()};
+    return {};
+}
+
+Driver::Result Driver::pointer(const Command& cmd) {
+    rt::Point p;
+    bool hit = cmd.verb == Verb::Press || cmd.verb == Verb::Tap;
+    if (auto f = locate(cmd.target, hit, p)) return f;
+    rt::Stage& stage = runtime_->stage;
+    const char* word = cmd.verb == Verb::Press ? "press" : cmd.verb == Verb::Release ? "release"
+                                                       : cmd.verb == Verb::Move    ? "move"
+                                                                                   : "tap";
+    runtime_->trace.add("input", std::string(word) + " " + cmd.target.describe() + (cmd.target.point ? "" : " " + at(p)));
+    switch (cmd.verb) {
+        case Verb::Press: stage.pointerDown(p); break;
+        case Verb::Release: stage.pointerUp(p); break;
+        case Verb::Move: stage.pointerMove(p); break;
+        default: stage.click(p); break;
+    }
+    return {};
+}
+
+Driver::Result Driver::drag(const Command& cmd) {
+    rt::Point from, to;
+    if (auto f = locate(cmd.target, true, from)) return f;
+    if (auto f = locate(cmd.to, false, to)) return f;
+    rt::Stage& stage = runtime_->stage;
+    runtime_->trace.add("input", "drag " + cmd.target.describe() + " " + at(from) + " to " + cmd.to.describe() + " " +
+                                     at(to) + " frames " + std::to_string(cmd.number));
+    stage.pointerDown(from);
+    const int64_t n = cmd.number;
+    for (int64_t i = 1; i <= n; ++i) {
+        double f = static_cast<double>(i) / static_cast<double>(n);
+        stage.pointerMove({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        step();
+    }
+    if (n == 0) stage.pointerMove(to);
+    stage.pointerUp(to);
+    return {};
+}
+
+Driver::Result Driver::wait(const Command& cmd) {
+    const rt::Trace& trace = runtime_->trace;
+    size_t scanned = traceMark_;  // lines before this one are known not to match
+    for (int64_t i = 0;; ++i) {
+        int64_t found = trace.find(cmd.regex, scanned);
+        if (found >= 0) {
+            traceMark_ = static_cast<size_t>(found) + 1;
+            return {};
+        }
+        scanned = std::max(scanned, trace.lines().size());
+        if (i == cmd.number) break;
+        step();
+    }
+    std::string last = trace.lines().empty() ? "none" : trace.lines().back();
+    return Fault{Status::Failed, "no trace line matched /" + cmd.pattern + "/ within " + std::to_string(cmd.number) +
+                                     " frames (last line: " + last + ")"};
+}
+
+Driver::Result Driver::expectFrame(const Command& cmd) {
+    std::string error;
+    rt::DisplayObject* o = find(cmd.path, error);
+    if (!o) return Fault{Status::Refused, error};
+    rt::Clip* c = o->asClip();
+    if (!c) return Fault{Status::Refused, cmd.path + " is not a clip"};
+    if (c->currentFrame() != cmd.number)
+        return Fault{Status::Failed, "expected frame " + std::to_string(cmd.number) + ", saw frame " +
+                                         std::to_string(c->currentFrame())};
+    return {};
+}
+
+Driver::Result Driver::expectText(const Command& cmd) {
+    std::string error;
+    rt::DisplayObject* o = find(cmd.path, error);
+    if (!o) return Fault{Status::Refused, error};
+    rt::TextField* t = o->asTextField();
+    if (!t) return Fault{Status::Refused, cmd.path + " is not a text field"};
+    if (t->text() != cmd.expectedText)
+        return Fault{Status::Failed, "expected text " + quote(cmd.expectedText) + ", saw " + quote(t->text())};
+    return {};
+}
+
+Driver::Result Driver::expectSaved(const Command& cmd) {
+    if (!rt::LocalStore::validName(cmd.name))
+        return Fault{Status::Refused, "'" + cmd.name + "' is not a record name"};
+    // What is on disk counts, not what the game holds in memory.
+    fs::path file = runtime_->store->fileOf(cmd.name);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Fault{Status::Failed, "expected record " + cmd.name + " to be saved, saw no file " + file.string()};
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto parsed = rt::json::parse(text.str());
+    if (!parsed || !parsed.value->isObject())
+        return Fault{Status::Failed, "record " + cmd.name + " is not a JSON object in " + file.string()};
+    auto v = parsed.value->get(cmd.key);
+    std::string want = rt::json::write(cmd.json);
+    if (!v) return Fault{Status::Failed, "expected " + cmd.key + " = " + want + ", saw no key " + cmd.key};
+    if (!(*v == cmd.json))
+        return Fault{Status::Failed, "expected " + cmd.key + " = " + want + ", saw " + rt::json::write(*v)};
+    return {};
+}
+
+Driver::Result Driver::expectState(const Command& cmd) {
+    std::optional<rt::json::Value> v;
+    std::string error;
+    if (cmd.name.rfind("level.", 0) == 0) {
+        game::AllLevels* l = session_ ? session_->level() : nullptr;
+        if (!l) return Fault{Status::Refused, "no level is being played (use level P first)"};
+        std::string f = cmd.name.substr(6);
+        const game::AllLevels::Counters c = l->counters();
+        if (f == "SOST") v = rt::json::Value(c.SOST);
+        else if (f == "HINT") v = rt::json::Value(c.HINT);
+        else if (f == "otchet") v = rt::json::Value(c.otchet);
+        else if (f == "r1") v = rt::json::Value(c.r1);
+        else if (f == "decided") v = rt::json::Value(l->decided());
+        else if (f == "reported") v = rt::json::Value(l->reported());
+        else return Fault{Status::Refused, "unknown level field '" + f + "' (SOST, HINT, otchet, r1, decided, reported)"};
+    } else {
+        v = stateField(cmd.name, error);
+        if (!v) return Fault{Status::Refused, error};
+    }
+    if (!(*v == cmd.json))
+        return Fault{Status::Failed, "expected " + cmd.name + " = " + rt::json::write(cmd.json) + ", saw " +
+                                         rt::json::write(*v)};
+    return {};
+}
+
+Driver::Result Driver::expectTrace(const Command& cmd) {
+    const rt::Trace& trace = runtime_->trace;
+    // Past the line found, so that expectations in a row check the order of the facts.
+    if (int64_t found = trace.find(cmd.regex, traceMark_); found >= 0) {
+        traceMark_ = static_cast<size_t>(found) + 1;
+        return {};
+    }
+    const auto& lines = trace.lines();
+    std::string seen;
+    size_t from = lines.size() > traceMark_ + 5 ? lines.size() - 5 : traceMark_;
+    for (size_t i = from; i < lines.size(); ++i) seen += "\n    " + lines[i];
+    size_t count = lines.size() - std::min(traceMark_, lines.size());
+    return Fault{Status::Failed, "expected a trace line matching /" + cmd.pattern + "/, saw " + std::to_string(count) +
+                                     " lines since the last expectation" + (count ? ", ending:" : "") + seen};
+}
+
+Driver::Result Driver::expectReport(const Command& cmd) {
+    if (!session_ || plays_.empty()) return Fault{Status::Refused, "no level has been played (use level P first)"};
+    std::string seen;
+    for (const auto& rep : session_->reports()) {
+        if (rep.type == cmd.name && (!cmd.at || *cmd.at == rep.frame)) return {};
+        seen += (seen.empty() ? "" : ", ") + rep.type + " at " + std::to_string(rep.frame);
+    }
+    return Fault{Status::Failed, "expected report " + cmd.name + (cmd.at ? " at " + std::to_string(*cmd.at) : "") +
+                                     ", saw " + (seen.empty() ? "no reports" : seen) + " (level frame " +
+                                     std::to_string(session_->frame()) + ")"};
+}
+
+Driver::Result Driver::tree(const Command& cmd) {
+    rt::DisplayObject* o = &runtime_->stage.root();
+    if (!cmd.path.empty()) {
+        std::string error;
+        o = find(cmd.path, error);
+        if (!o) return Fault{Status::Refused, error};
+    }
+    printTree(out_, *o, 0);
+    return {};
+}
+
+}  // namespace app
