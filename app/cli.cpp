@@ -42,7 +42,7 @@ flags:
   --lang CODE         system language code (default en)
   --screen WxH        full-screen size in pixels (default 1024x720)
   --date YYYY-MM-DD   fix the calendar date (default: the system clock)
-  --seed N            seed of the random numbers (default 1)
+  --seed N            seed of the random numbers (default: from the clock)
   --help              this text
 Exit codes: 0 ok, 1 a failed expectation, 2 a bad command, usage or catalogue.
 )";

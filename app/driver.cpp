@@ -135,7 +135,7 @@ void Driver::makeRuntime(const ext::BrindlexProfile& kit) {
     r.device.screenWidth = options_.screenWidth;
     r.device.screenHeight = options_.screenHeight;
     if (!options_.date.empty()) r.clock.setDate(options_.date);
-    r.random.reseed(options_.seed);
+    if (options_.seed) r.random.reseed(*options_.seed);
     ext::registerBrindlexDesktop(r, kit);
 }
 
@@ -333,7 +333,7 @@ Driver::Result Driver::boot(const Command& cmd) {
     r.trace.add("boot", "platform=" + booted.platform + " lang=" + booted.language + " screen=" +
                             std::to_string(booted.screenWidth) + "x" + std::to_string(booted.screenHeight) +
                             (booted.date.empty() ? std::string() : " date=" + booted.date) +
-                            " seed=" + std::to_string(booted.seed) + " kit privacy=" +
+                            " seed=" + (booted.seed ? std::to_string(*booted.seed) : std::string("clock")) + " kit privacy=" +
                             (kit.privacyPolicy == ext::BrindlexProfile::PrivacyAnswer::Accept   ? "accept"
                              : kit.privacyPolicy == ext::BrindlexProfile::PrivacyAnswer::Refuse ? "refuse"
                                                                                                  : "never") +

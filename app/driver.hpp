@@ -34,7 +34,7 @@ struct DriverOptions {
     int32_t screenWidth = 1024;
     int32_t screenHeight = 720;
     std::string date;      // empty: the system clock
-    uint64_t seed = 1;     // scenarios are reproducible unless a seed says otherwise
+    std::optional<uint64_t> seed;  // none: seeded from the clock
     bool echoTrace = false;  // print trace lines as they are made (the console)
 };
 
