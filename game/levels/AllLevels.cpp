@@ -229,6 +229,7 @@ bool AllLevels::rendering() const {
 }
 
 void AllLevels::render1() {
+    beforeCount();
     if (form_ == Counting::WhileNonZero && otchet <= 0) return;
     ++otchet;
     // Last statement: a report in the timeline may end the level's life.

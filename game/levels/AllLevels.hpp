@@ -83,6 +83,12 @@ protected:
     // Empties the level's own arrays, last step of the clean-up.
     virtual void emptyArrays() {}
 
+    // --- Shared additions for the level scripts ---------------------------------------------
+    // Run by render1 on every frame before the count, whatever the counter form (a cool-down of
+    // the level's own that also runs while the level is idle). It must not end the level.
+    virtual void beforeCount() {}
+    // -----------------------------------------------------------------------------------------
+
     // Makes the scene clip from its symbol and adds it on top of the layer.
     void makeScene(rt::Container& layer, std::string_view symbol);
     // The scene child at a dotted path; a missing child is a fault of the catalogue.

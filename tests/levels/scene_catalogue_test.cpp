@@ -1,6 +1,9 @@
 // The scene symbols of the levels against what the level scripts address and wait on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "game/levels/LevelRegistry.hpp"
 #include "tests/support/level_harness.hpp"
 
@@ -9,6 +12,9 @@ namespace {
 struct SceneCase {
     const char* symbol;
     std::vector<std::string> children;  // every child the script addresses
+    // Children that take the pointer without a z_ name: a clip that is its own hotspot, or a
+    // holder of hotspots (its own hotspots are checked with the others).
+    std::vector<std::string> pressable = {};
 };
 
 std::vector<std::string> numbered(const std::string& prefix, int n) {
@@ -26,6 +32,26 @@ std::vector<SceneCase> scenes() {
         {"lvl42", {"z_ruchka", "z_unitaz", "action", "hint", "z_cat", "gnarlcat"}},
         {"lvl64", {"z_straus", "z_her", "z_leg", "straus", "straus.straushead", "her", "hint"}},
         {"lvl45", {"z_otboy", "z_hero", "hint", "z_key", "gnarlkey", "z_cat", "gnarlcat"}},
+        {"lvl41", {"z_dollar", "z_shapka", "z_musicant", "z_shapka2", "znak", "malchik", "babka", "hint", "z_key",
+                   "gnarlkey"}},
+        {"lvl48", {"z_numbers", "z_mines", "numbers", "pole", "hint", "z_cat", "gnarlcat"}},
+        {"lvl52", {"z_red", "z_blue", "z_eyes", "morpheus", "hint", "z_cat", "gnarlcat"}},
+        {"lvl50",
+         {"tree_inside", "tree_inside.z_hero", "tree_inside.z_vetka", "tree_inside.z_hero2", "tree_inside.hint",
+          "z_cat", "gnarlcat"},
+         {"tree_inside"}},
+        {"lvl63",
+         {"z_hole1", "z_hole2", "z_hole3", "z_hole4", "z_arrow", "ventkanal", "tr1", "tr2", "tr3", "her",
+          "supertrash", "hint", "z_key", "gnarlkey"},
+         {"ventkanal"}},
+        {"lvl67", {"z_gnarl", "z_clock", "z_bugay", "z_jaluzi", "gnarl", "gnarl2", "clock", "bugay", "jaluzi", "her",
+                   "hint"}},
+        {"lvl51", {"z_but", "z_stars", "hint"}},
+        {"lvl44", {"z_swe1", "z_swe2", "z_swe3", "z_dverca", "sweet1", "sweet2", "sweet3", "shkaf", "hint", "z_key",
+                   "gnarlkey"}},
+        {"lvl54",
+         {"monster", "car", "car.car_m", "car.car_m.z_car", "car.car_m.hint", "car.car_m.her", "flag"},
+         {"car"}},
     };
 }
 
@@ -74,10 +100,36 @@ TEST_F(SceneTest, PressesCountEverywhereAndHotspotsDoNotOverlap) {
             }
         // Hotspots apart; every other child but the background takes no pointer.
         std::vector<std::pair<std::string, rt::Rect>> hot;
+        auto isPressable = [&](const std::string& name) {
+            return std::find(s.pressable.begin(), s.pressable.end(), name) != s.pressable.end();
+        };
         for (const rt::DisplayPtr& c : scene->children()) {
             if (c->name().rfind("z_", 0) == 0) {
                 hot.emplace_back(c->name(), c->stageBounds());
                 EXPECT_TRUE(c->mouseEnabled()) << c->name();
+            } else if (isPressable(c->name())) {
+                EXPECT_TRUE(c->mouseEnabled()) << c->name();
+                if (rt::Container* holder = c->asContainer(); holder && holder->mouseChildren()) {
+                    // A holder: its hotspots count with the others; its pictures take no pointer.
+                    std::function<void(rt::Container&, const std::string&)> walk = [&](rt::Container& k,
+                                                                                       const std::string& at) {
+                        for (const rt::DisplayPtr& g : k.children()) {
+                            const std::string path = at + "." + g->name();
+                            if (g->name().rfind("z_", 0) == 0) {
+                                hot.emplace_back(path, g->stageBounds());
+                                EXPECT_TRUE(g->mouseEnabled()) << path;
+                            } else if (rt::Container* sub = g->asContainer();
+                                       sub && sub->mouseEnabled() && sub->mouseChildren()) {
+                                walk(*sub, path);  // a holder inside a holder
+                            } else {
+                                EXPECT_FALSE(g->mouseEnabled()) << path << " is a picture and takes the pointer";
+                            }
+                        }
+                    };
+                    walk(*holder, c->name());
+                } else {
+                    hot.emplace_back(c->name(), c->stageBounds());
+                }
             } else if (c != bottom) {
                 EXPECT_FALSE(c->mouseEnabled()) << c->name() << " is a picture and takes the pointer";
             }
@@ -118,6 +170,42 @@ const Animation kAnimations[] = {
     {"lvl45", "", 2, 21, 20},               // the loss waits 50 frames; the hang-up starts at 22
     {"lvl45", "", 22, 35, 10},              // the hang-up: 100 to 110
     {"lvl45", "", 36, 160, 120},            // the win: 500 to 620
+    {"lvl41", "", 4, 23, 20},               // the hat's flight: 100 to 120
+    {"lvl41", "", 24, 80, 50},              // the win: 700 to 750
+    {"lvl41", "znak", 2, 30, 1},
+    {"lvl52", "", 2, 100, 99},              // the red pill waits 210 frames; the blue starts at 101
+    {"lvl52", "", 101, 200, 100},           // the blue pill waits 210 frames; the eyes start at 201
+    {"lvl52", "", 201, 233, 33},            // the eyes wait 70 frames; the end starts at 234
+    {"lvl52", "", 234, 420, 180},           // 570 to 750
+    {"lvl50", "tree_inside", 2, 130, 129},  // the loss waits 150 frames; the branch starts at 131
+    {"lvl50", "tree_inside", 131, 150, 20},
+    {"lvl50", "tree_inside", 151, 310, 150},  // 500 to 650
+    {"lvl63", "", 2, 100, 99},              // the walk halts within the 150 frames before 650
+    {"lvl63", "tr1", 2, 51, 50},            // a hole gag: 100 to 150
+    {"lvl63", "her", 2, 40, 35},            // 115 to 150
+    {"lvl63", "ventkanal", 2, 30, 25},      // 325 to 350
+    {"lvl63", "supertrash", 2, 125, 120},   // 1050 to 1170
+    {"lvl67", "", 2, 60, 59},
+    {"lvl67", "gnarl", 2, 50, 30},          // the cool-down
+    {"lvl67", "gnarl2", 2, 30, 10},         // 140 to 150
+    {"lvl67", "bugay", 2, 18, 17},          // the gag waits 40 frames; the final starts at 19
+    {"lvl67", "bugay", 19, 120, 100},       // 1000 to 1100
+    {"lvl67", "jaluzi", 2, 11, 10},
+    {"lvl67", "jaluzi", 12, 100, 85},       // 1500 to 1585
+    {"lvl51", "", 2, 50, 49},               // the sequence; frame 51 is shown 50 frames after the press
+    {"lvl51", "", 101, 199, 99},            // the loss waits 150 frames; the win starts at 200
+    {"lvl51", "", 200, 290, 90},            // 1500 to 1590
+    {"lvl44", "sweet1", 2, 20, 1},
+    {"lvl44", "shkaf", 2, 10, 9},           // the little door opens; the win starts at 11
+    {"lvl44", "shkaf", 11, 160, 150},       // 500 to 650
+    {"lvl54", "car", 2, 11, 10},            // a push segment lasts the push look
+    {"lvl54", "car", 82, 91, 10},
+    {"lvl54", "car", 92, 101, 10},          // the tenth push
+    {"lvl54", "car", 102, 231, 130},        // 1040 to 1170
+    {"lvl54", "car.car_m", 3, 100, 95},     // the catch: 1075 to 1170
+    {"lvl54", "car.car_m.her", 2, 80, 70},  // 2050 to 2120
+    {"lvl54", "flag", 2, 150, 70},          // 1100 to 1170
+    {"lvl54", "monster", 2, 125, 120},      // 2000 to 2120
 };
 
 TEST_F(SceneTest, AnimationsStopBeforeTheNextStartAndLastTheWait) {
