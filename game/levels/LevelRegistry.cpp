@@ -5,9 +5,17 @@
 
 #include "game/PhisicConstants.hpp"
 #include "game/levels/Level42.hpp"
+#include "game/levels/Level43.hpp"
 #include "game/levels/Level45.hpp"
+#include "game/levels/Level46.hpp"
+#include "game/levels/Level47.hpp"
+#include "game/levels/Level53.hpp"
+#include "game/levels/Level57.hpp"
 #include "game/levels/Level61.hpp"
 #include "game/levels/Level64.hpp"
+#include "game/levels/Level65.hpp"
+#include "game/levels/Level69.hpp"
+#include "game/levels/Level70.hpp"
 
 namespace game {
 
@@ -21,9 +29,17 @@ std::unique_ptr<AllLevels> makeLevel(rt::Container& layer) {
 // One row per level script, in level-id order.
 constexpr std::array kLevels{
     LevelEntry{2, "Level42", "lvl42", &makeLevel<Level42>},
+    LevelEntry{3, "Level43", "lvl43", &makeLevel<Level43>},
     LevelEntry{5, "Level45", "lvl45", &makeLevel<Level45>},
+    LevelEntry{6, "Level46", "lvl46", &makeLevel<Level46>},
+    LevelEntry{7, "Level47", "lvl47", &makeLevel<Level47>},
+    LevelEntry{13, "Level53", "lvl53", &makeLevel<Level53>},
+    LevelEntry{17, "Level57", "lvl57", &makeLevel<Level57>},
     LevelEntry{21, "Level61", "lvl61", &makeLevel<Level61>},
     LevelEntry{24, "Level64", "lvl64", &makeLevel<Level64>},
+    LevelEntry{25, "Level65", "lvl65", &makeLevel<Level65>},
+    LevelEntry{29, "Level69", "lvl69", &makeLevel<Level69>},
+    LevelEntry{30, "Level70", "lvl70", &makeLevel<Level70>},
 };
 
 }  // namespace

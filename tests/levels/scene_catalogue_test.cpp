@@ -1,6 +1,9 @@
 // The scene symbols of the levels against what the level scripts address and wait on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "game/levels/LevelRegistry.hpp"
 #include "tests/support/level_harness.hpp"
 
@@ -9,6 +12,7 @@ namespace {
 struct SceneCase {
     const char* symbol;
     std::vector<std::string> children;  // every child the script addresses
+    std::vector<std::string> buttons{};  // pressable children whose names do not begin with z_
 };
 
 std::vector<std::string> numbered(const std::string& prefix, int n) {
@@ -26,6 +30,21 @@ std::vector<SceneCase> scenes() {
         {"lvl42", {"z_ruchka", "z_unitaz", "action", "hint", "z_cat", "gnarlcat"}},
         {"lvl64", {"z_straus", "z_her", "z_leg", "straus", "straus.straushead", "her", "hint"}},
         {"lvl45", {"z_otboy", "z_hero", "hint", "z_key", "gnarlkey", "z_cat", "gnarlcat"}},
+        {"lvl57",
+         {"howmany", "button_green", "button_green.hint", "button_red", "gnarl", "z_key", "gnarlkey", "z_cat",
+          "gnarlcat"},
+         {"button_green", "button_red"}},
+        {"lvl65", {"z_ticket", "z_gnarl", "z_horse", "her", "her.ticket", "gnarl", "number13", "numberall", "hint"}},
+        {"lvl53",
+         {"toreo", "toreo.telo", "toreo.shpaga", "toreo.shpaga.z_shpaga", "toreo.golova", "byk2", "z_body", "z_byk",
+          "z_zipper", "hint"}},
+        {"lvl46", {"frogs_inside", "frogs_inside.z_kva", "frogs_inside.z_gnarl", "frogs_inside.hint"}},
+        {"lvl69", {"z_check", "z_scan", "z_schredder", "gnarl_smile", "her", "schredder", "hint", "z_key", "gnarlkey"}},
+        {"lvl43",
+         {"z_b1", "z_b2", "z_b3", "z_b4", "z_b5", "z_b6", "num_buttons", "nadpis", "z_redbutton", "z_shlagbaum",
+          "shlagbaum", "z_car", "hint"}},
+        {"lvl47", {"z_hero", "kolonka", "hint"}},
+        {"lvl70", {"z_gnarl", "z_banka", "banka1", "banka2", "fish_all", "z_fish", "hint"}},
     };
 }
 
@@ -72,16 +91,29 @@ TEST_F(SceneTest, PressesCountEverywhereAndHotspotsDoNotOverlap) {
                 rt::DisplayObject* hit = world.runtime().stage.hitTarget({x, y});
                 EXPECT_TRUE(hit && scene->contains(hit)) << "a press at " << x << ", " << y << " lands on nothing";
             }
-        // Hotspots apart; every other child but the background takes no pointer.
+        // Hotspots apart, at any depth; every other child but the background takes no pointer,
+        // unless it only holds hotspots (no shape of its own, children open to the pointer).
         std::vector<std::pair<std::string, rt::Rect>> hot;
-        for (const rt::DisplayPtr& c : scene->children()) {
-            if (c->name().rfind("z_", 0) == 0) {
-                hot.emplace_back(c->name(), c->stageBounds());
-                EXPECT_TRUE(c->mouseEnabled()) << c->name();
-            } else if (c != bottom) {
-                EXPECT_FALSE(c->mouseEnabled()) << c->name() << " is a picture and takes the pointer";
+        auto isHotspot = [&](const rt::DisplayObject& o) {
+            return o.name().rfind("z_", 0) == 0 ||
+                   std::find(s.buttons.begin(), s.buttons.end(), o.name()) != s.buttons.end();
+        };
+        std::function<void(rt::DisplayObject&, const std::string&)> check = [&](rt::DisplayObject& c,
+                                                                             const std::string& path) {
+            if (isHotspot(c)) {
+                hot.emplace_back(path, c.stageBounds());
+                EXPECT_TRUE(c.mouseEnabled()) << path;
+                return;
             }
-        }
+            if (!c.mouseEnabled()) return;
+            rt::Container* holder = c.asContainer();
+            EXPECT_TRUE(holder && holder->mouseChildren() && c.shape().kind == rt::Shape::Kind::None)
+                << path << " is a picture and takes the pointer";
+            if (holder)
+                for (const rt::DisplayPtr& k : holder->children()) check(*k, path + "." + k->name());
+        };
+        for (const rt::DisplayPtr& c : scene->children())
+            if (c != bottom) check(*c, c->name());
         for (size_t i = 0; i < hot.size(); ++i)
             for (size_t j = i + 1; j < hot.size(); ++j) {
                 const rt::Rect& a = hot[i].second;
@@ -118,6 +150,43 @@ const Animation kAnimations[] = {
     {"lvl45", "", 2, 21, 20},               // the loss waits 50 frames; the hang-up starts at 22
     {"lvl45", "", 22, 35, 10},              // the hang-up: 100 to 110
     {"lvl45", "", 36, 160, 120},            // the win: 500 to 620
+    {"lvl57", "gnarl", 2, 75, 70},          // the loss: 115 to 185
+    {"lvl65", "", 3, 150, 148},             // the loss waits 150 frames; the win starts at 151
+    {"lvl65", "", 151, 300, 150},           // the win: 1000 to 1150
+    {"lvl65", "gnarl", 2, 11, 10},          // 125, until it plays from 12 at 205
+    {"lvl65", "gnarl", 12, 100, 75},        // 205 to 280
+    {"lvl65", "number13", 2, 185, 180},     // the loss in state 0: 100 to 280
+    {"lvl65", "numberall", 2, 185, 180},
+    {"lvl65", "her.ticket", 2, 40, 1},
+    {"lvl53", "", 2, 110, 100},             // the loss: 100 to 200
+    {"lvl53", "byk2", 2, 180, 175},         // the win: 500 to 675
+    {"lvl46", "frogs_inside", 2, 18, 15},   // a croak, then idle again
+    {"lvl46", "frogs_inside", 19, 35, 15},
+    {"lvl46", "frogs_inside", 36, 48, 13},  // the loss waits 60 frames; the win starts at 49
+    {"lvl46", "frogs_inside", 49, 170, 120},  // the win: 500 to 620
+    {"lvl69", "", 2, 36, 35},               // the cheque: waits on 36 from otchet 200
+    {"lvl69", "", 37, 61, 25},              // the loss waits 188 frames; the scan starts at 62
+    {"lvl69", "", 62, 134, 73},             // the scan waits 85 frames; the money starts at 135
+    {"lvl69", "", 135, 260, 125},           // 1085 to 1210
+    {"lvl69", "gnarl_smile", 2, 70, 65},    // 2123 to 2188
+    {"lvl69", "schredder", 2, 170, 165},    // 2023 to 2188
+    {"lvl43", "", 2, 34, 33},               // the loss waits 100 frames; the win starts at 35
+    {"lvl43", "", 35, 130, 90},             // the win: 500 to 590
+    {"lvl43", "num_buttons", 2, 9, 8},
+    {"lvl43", "num_buttons", 10, 18, 9},
+    {"lvl43", "num_buttons", 19, 27, 9},
+    {"lvl43", "num_buttons", 28, 36, 9},
+    {"lvl43", "num_buttons", 37, 45, 9},
+    {"lvl43", "num_buttons", 46, 55, 9},
+    {"lvl43", "shlagbaum", 2, 40, 1},
+    {"lvl47", "kolonka", 2, 24, 23},        // a boom, replayed 25 frames later
+    {"lvl70", "", 3, 89, 87},               // the loss waits 182 frames; the win starts at 90
+    {"lvl70", "", 90, 190, 90},             // the win: 2010 to 2100
+    {"lvl70", "banka1", 2, 100, 97},        // the tap: 500 to 597
+    {"lvl70", "banka2", 2, 140, 137},       // 1000 to 1137
+    {"lvl70", "fish_all", 2, 68, 60},       // 537 to 597, 1037 to 1097
+    {"lvl70", "fish_all", 69, 80, 12},      // holds until the fish is pressed; the win starts at 81
+    {"lvl70", "fish_all", 81, 185, 100},    // 2000 to 2100
 };
 
 TEST_F(SceneTest, AnimationsStopBeforeTheNextStartAndLastTheWait) {
