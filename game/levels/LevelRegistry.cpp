@@ -6,17 +6,25 @@
 #include "game/PhisicConstants.hpp"
 #include "game/levels/Level41.hpp"
 #include "game/levels/Level42.hpp"
+#include "game/levels/Level43.hpp"
 #include "game/levels/Level44.hpp"
 #include "game/levels/Level45.hpp"
+#include "game/levels/Level46.hpp"
+#include "game/levels/Level47.hpp"
 #include "game/levels/Level48.hpp"
 #include "game/levels/Level50.hpp"
 #include "game/levels/Level51.hpp"
 #include "game/levels/Level52.hpp"
+#include "game/levels/Level53.hpp"
 #include "game/levels/Level54.hpp"
+#include "game/levels/Level57.hpp"
 #include "game/levels/Level61.hpp"
 #include "game/levels/Level63.hpp"
 #include "game/levels/Level64.hpp"
+#include "game/levels/Level65.hpp"
 #include "game/levels/Level67.hpp"
+#include "game/levels/Level69.hpp"
+#include "game/levels/Level70.hpp"
 
 namespace game {
 
@@ -31,17 +39,25 @@ std::unique_ptr<AllLevels> makeLevel(rt::Container& layer) {
 constexpr std::array kLevels{
     LevelEntry{1, "Level41", "lvl41", &makeLevel<Level41>},
     LevelEntry{2, "Level42", "lvl42", &makeLevel<Level42>},
+    LevelEntry{3, "Level43", "lvl43", &makeLevel<Level43>},
     LevelEntry{4, "Level44", "lvl44", &makeLevel<Level44>},
     LevelEntry{5, "Level45", "lvl45", &makeLevel<Level45>},
+    LevelEntry{6, "Level46", "lvl46", &makeLevel<Level46>},
+    LevelEntry{7, "Level47", "lvl47", &makeLevel<Level47>},
     LevelEntry{8, "Level48", "lvl48", &makeLevel<Level48>},
     LevelEntry{10, "Level50", "lvl50", &makeLevel<Level50>},
     LevelEntry{11, "Level51", "lvl51", &makeLevel<Level51>},
     LevelEntry{12, "Level52", "lvl52", &makeLevel<Level52>},
+    LevelEntry{13, "Level53", "lvl53", &makeLevel<Level53>},
     LevelEntry{14, "Level54", "lvl54", &makeLevel<Level54>},
+    LevelEntry{17, "Level57", "lvl57", &makeLevel<Level57>},
     LevelEntry{21, "Level61", "lvl61", &makeLevel<Level61>},
     LevelEntry{23, "Level63", "lvl63", &makeLevel<Level63>},
     LevelEntry{24, "Level64", "lvl64", &makeLevel<Level64>},
+    LevelEntry{25, "Level65", "lvl65", &makeLevel<Level65>},
     LevelEntry{27, "Level67", "lvl67", &makeLevel<Level67>},
+    LevelEntry{29, "Level69", "lvl69", &makeLevel<Level69>},
+    LevelEntry{30, "Level70", "lvl70", &makeLevel<Level70>},
 };
 
 }  // namespace

@@ -12,9 +12,7 @@ namespace {
 struct SceneCase {
     const char* symbol;
     std::vector<std::string> children;  // every child the script addresses
-    // Children that take the pointer without a z_ name: a clip that is its own hotspot, or a
-    // holder of hotspots (its own hotspots are checked with the others).
-    std::vector<std::string> pressable = {};
+    std::vector<std::string> buttons{};  // pressable children whose names do not begin with z_
 };
 
 std::vector<std::string> numbered(const std::string& prefix, int n) {
@@ -38,8 +36,7 @@ std::vector<SceneCase> scenes() {
         {"lvl52", {"z_red", "z_blue", "z_eyes", "morpheus", "hint", "z_cat", "gnarlcat"}},
         {"lvl50",
          {"tree_inside", "tree_inside.z_hero", "tree_inside.z_vetka", "tree_inside.z_hero2", "tree_inside.hint",
-          "z_cat", "gnarlcat"},
-         {"tree_inside"}},
+          "z_cat", "gnarlcat"}},
         {"lvl63",
          {"z_hole1", "z_hole2", "z_hole3", "z_hole4", "z_arrow", "ventkanal", "tr1", "tr2", "tr3", "her",
           "supertrash", "hint", "z_key", "gnarlkey"},
@@ -50,8 +47,22 @@ std::vector<SceneCase> scenes() {
         {"lvl44", {"z_swe1", "z_swe2", "z_swe3", "z_dverca", "sweet1", "sweet2", "sweet3", "shkaf", "hint", "z_key",
                    "gnarlkey"}},
         {"lvl54",
-         {"monster", "car", "car.car_m", "car.car_m.z_car", "car.car_m.hint", "car.car_m.her", "flag"},
-         {"car"}},
+         {"monster", "car", "car.car_m", "car.car_m.z_car", "car.car_m.hint", "car.car_m.her", "flag"}},
+        {"lvl57",
+         {"howmany", "button_green", "button_green.hint", "button_red", "gnarl", "z_key", "gnarlkey", "z_cat",
+          "gnarlcat"},
+         {"button_green", "button_red"}},
+        {"lvl65", {"z_ticket", "z_gnarl", "z_horse", "her", "her.ticket", "gnarl", "number13", "numberall", "hint"}},
+        {"lvl53",
+         {"toreo", "toreo.telo", "toreo.shpaga", "toreo.shpaga.z_shpaga", "toreo.golova", "byk2", "z_body", "z_byk",
+          "z_zipper", "hint"}},
+        {"lvl46", {"frogs_inside", "frogs_inside.z_kva", "frogs_inside.z_gnarl", "frogs_inside.hint"}},
+        {"lvl69", {"z_check", "z_scan", "z_schredder", "gnarl_smile", "her", "schredder", "hint", "z_key", "gnarlkey"}},
+        {"lvl43",
+         {"z_b1", "z_b2", "z_b3", "z_b4", "z_b5", "z_b6", "num_buttons", "nadpis", "z_redbutton", "z_shlagbaum",
+          "shlagbaum", "z_car", "hint"}},
+        {"lvl47", {"z_hero", "kolonka", "hint"}},
+        {"lvl70", {"z_gnarl", "z_banka", "banka1", "banka2", "fish_all", "z_fish", "hint"}},
     };
 }
 
@@ -98,42 +109,29 @@ TEST_F(SceneTest, PressesCountEverywhereAndHotspotsDoNotOverlap) {
                 rt::DisplayObject* hit = world.runtime().stage.hitTarget({x, y});
                 EXPECT_TRUE(hit && scene->contains(hit)) << "a press at " << x << ", " << y << " lands on nothing";
             }
-        // Hotspots apart; every other child but the background takes no pointer.
+        // Hotspots apart, at any depth; every other child but the background takes no pointer,
+        // unless it only holds hotspots (no shape of its own, children open to the pointer).
         std::vector<std::pair<std::string, rt::Rect>> hot;
-        auto isPressable = [&](const std::string& name) {
-            return std::find(s.pressable.begin(), s.pressable.end(), name) != s.pressable.end();
+        auto isHotspot = [&](const rt::DisplayObject& o) {
+            return o.name().rfind("z_", 0) == 0 ||
+                   std::find(s.buttons.begin(), s.buttons.end(), o.name()) != s.buttons.end();
         };
-        for (const rt::DisplayPtr& c : scene->children()) {
-            if (c->name().rfind("z_", 0) == 0) {
-                hot.emplace_back(c->name(), c->stageBounds());
-                EXPECT_TRUE(c->mouseEnabled()) << c->name();
-            } else if (isPressable(c->name())) {
-                EXPECT_TRUE(c->mouseEnabled()) << c->name();
-                if (rt::Container* holder = c->asContainer(); holder && holder->mouseChildren()) {
-                    // A holder: its hotspots count with the others; its pictures take no pointer.
-                    std::function<void(rt::Container&, const std::string&)> walk = [&](rt::Container& k,
-                                                                                       const std::string& at) {
-                        for (const rt::DisplayPtr& g : k.children()) {
-                            const std::string path = at + "." + g->name();
-                            if (g->name().rfind("z_", 0) == 0) {
-                                hot.emplace_back(path, g->stageBounds());
-                                EXPECT_TRUE(g->mouseEnabled()) << path;
-                            } else if (rt::Container* sub = g->asContainer();
-                                       sub && sub->mouseEnabled() && sub->mouseChildren()) {
-                                walk(*sub, path);  // a holder inside a holder
-                            } else {
-                                EXPECT_FALSE(g->mouseEnabled()) << path << " is a picture and takes the pointer";
-                            }
-                        }
-                    };
-                    walk(*holder, c->name());
-                } else {
-                    hot.emplace_back(c->name(), c->stageBounds());
-                }
-            } else if (c != bottom) {
-                EXPECT_FALSE(c->mouseEnabled()) << c->name() << " is a picture and takes the pointer";
+        std::function<void(rt::DisplayObject&, const std::string&)> check = [&](rt::DisplayObject& c,
+                                                                             const std::string& path) {
+            if (isHotspot(c)) {
+                hot.emplace_back(path, c.stageBounds());
+                EXPECT_TRUE(c.mouseEnabled()) << path;
+                return;
             }
-        }
+            if (!c.mouseEnabled()) return;
+            rt::Container* holder = c.asContainer();
+            EXPECT_TRUE(holder && holder->mouseChildren() && c.shape().kind == rt::Shape::Kind::None)
+                << path << " is a picture and takes the pointer";
+            if (holder)
+                for (const rt::DisplayPtr& k : holder->children()) check(*k, path + "." + k->name());
+        };
+        for (const rt::DisplayPtr& c : scene->children())
+            if (c != bottom) check(*c, c->name());
         for (size_t i = 0; i < hot.size(); ++i)
             for (size_t j = i + 1; j < hot.size(); ++j) {
                 const rt::Rect& a = hot[i].second;
@@ -206,6 +204,43 @@ const Animation kAnimations[] = {
     {"lvl54", "car.car_m.her", 2, 80, 70},  // 2050 to 2120
     {"lvl54", "flag", 2, 150, 70},          // 1100 to 1170
     {"lvl54", "monster", 2, 125, 120},      // 2000 to 2120
+    {"lvl57", "gnarl", 2, 75, 70},          // the loss: 115 to 185
+    {"lvl65", "", 3, 150, 148},             // the loss waits 150 frames; the win starts at 151
+    {"lvl65", "", 151, 300, 150},           // the win: 1000 to 1150
+    {"lvl65", "gnarl", 2, 11, 10},          // 125, until it plays from 12 at 205
+    {"lvl65", "gnarl", 12, 100, 75},        // 205 to 280
+    {"lvl65", "number13", 2, 185, 180},     // the loss in state 0: 100 to 280
+    {"lvl65", "numberall", 2, 185, 180},
+    {"lvl65", "her.ticket", 2, 40, 1},
+    {"lvl53", "", 2, 110, 100},             // the loss: 100 to 200
+    {"lvl53", "byk2", 2, 180, 175},         // the win: 500 to 675
+    {"lvl46", "frogs_inside", 2, 18, 15},   // a croak, then idle again
+    {"lvl46", "frogs_inside", 19, 35, 15},
+    {"lvl46", "frogs_inside", 36, 48, 13},  // the loss waits 60 frames; the win starts at 49
+    {"lvl46", "frogs_inside", 49, 170, 120},  // the win: 500 to 620
+    {"lvl69", "", 2, 36, 35},               // the cheque: waits on 36 from otchet 200
+    {"lvl69", "", 37, 61, 25},              // the loss waits 188 frames; the scan starts at 62
+    {"lvl69", "", 62, 134, 73},             // the scan waits 85 frames; the money starts at 135
+    {"lvl69", "", 135, 260, 125},           // 1085 to 1210
+    {"lvl69", "gnarl_smile", 2, 70, 65},    // 2123 to 2188
+    {"lvl69", "schredder", 2, 170, 165},    // 2023 to 2188
+    {"lvl43", "", 2, 34, 33},               // the loss waits 100 frames; the win starts at 35
+    {"lvl43", "", 35, 130, 90},             // the win: 500 to 590
+    {"lvl43", "num_buttons", 2, 9, 8},
+    {"lvl43", "num_buttons", 10, 18, 9},
+    {"lvl43", "num_buttons", 19, 27, 9},
+    {"lvl43", "num_buttons", 28, 36, 9},
+    {"lvl43", "num_buttons", 37, 45, 9},
+    {"lvl43", "num_buttons", 46, 55, 9},
+    {"lvl43", "shlagbaum", 2, 40, 1},
+    {"lvl47", "kolonka", 2, 24, 23},        // a boom, replayed 25 frames later
+    {"lvl70", "", 3, 89, 87},               // the loss waits 182 frames; the win starts at 90
+    {"lvl70", "", 90, 190, 90},             // the win: 2010 to 2100
+    {"lvl70", "banka1", 2, 100, 97},        // the tap: 500 to 597
+    {"lvl70", "banka2", 2, 140, 137},       // 1000 to 1137
+    {"lvl70", "fish_all", 2, 68, 60},       // 537 to 597, 1037 to 1097
+    {"lvl70", "fish_all", 69, 80, 12},      // holds until the fish is pressed; the win starts at 81
+    {"lvl70", "fish_all", 81, 185, 100},    // 2000 to 2100
 };
 
 TEST_F(SceneTest, AnimationsStopBeforeTheNextStartAndLastTheWait) {

@@ -65,7 +65,8 @@ enum class Act {
     Destroy,      // the level is left
 };
 
-// At frame `at` (frames since the build), do `act` on `target`, then check `expect`: a list of
+// At frame `at` (frames since the build), do `act` on `target` (a scene path, or for a press,
+// release or move a stage point written "@x,y"), then check `expect`: a list of
 // items separated by ", ":
 //   Win@655          this report at that frame (every report of the play must be expected)
 //   sound s61_pop    the action starts this library sound
@@ -73,6 +74,7 @@ enum class Act {
 //   ambience s45_pogo   the ambience channel plays this sound ("ambience none": nothing)
 //   her=2            the scene child at the path shows this frame right after the action
 //                    ("scene=22" for the scene clip itself)
+//   text howmany=0/100   the scene's text field at the path shows this text
 //   granted|refused  the hint button gave a hint or did nothing
 //   HINTS_BOO=1, KEYS_SUMMA=1, CATS_SUMMA=1, SOUND=0, LEV47_S=0   shared state after the action
 struct Row {
