@@ -82,6 +82,16 @@ protected:
     virtual void showHint(int32_t show);
     // Empties the level's own arrays, last step of the clean-up.
     virtual void emptyArrays() {}
+    // --- Shared additions: a second timer and dragging -------------------------------------
+    // Work of render1 that runs in every frame after the counter and its steps, whether the
+    // counter counts or not (a second timer such as r1). It does not run once the level has
+    // reported, been destroyed or removed render1.
+    virtual void everyFrame() {}
+    // A scene child follows the pointer, keeping the offset it had at the press.
+    void dragChild(std::string_view path);
+    // Ends a drag of the level's own scene, and no one else's.
+    void stopDragging();
+    // --- End of shared additions -----------------------------------------------------------
 
     // Makes the scene clip from its symbol and adds it on top of the layer.
     void makeScene(rt::Container& layer, std::string_view symbol);
@@ -153,6 +163,8 @@ private:
     bool decided_ = false;
     bool reported_ = false;
     bool destroyed_ = false;
+    // Cleared by the destructor: render1 learns that a report dropped the level.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game

@@ -6,8 +6,14 @@
 #include "game/PhisicConstants.hpp"
 #include "game/levels/Level42.hpp"
 #include "game/levels/Level45.hpp"
+#include "game/levels/Level56.hpp"
 #include "game/levels/Level61.hpp"
 #include "game/levels/Level64.hpp"
+#include "game/levels/Level68.hpp"
+#include "game/levels/Level72.hpp"
+#include "game/levels/Level73.hpp"
+#include "game/levels/Level74.hpp"
+#include "game/levels/Level75.hpp"
 
 namespace game {
 
@@ -22,8 +28,14 @@ std::unique_ptr<AllLevels> makeLevel(rt::Container& layer) {
 constexpr std::array kLevels{
     LevelEntry{2, "Level42", "lvl42", &makeLevel<Level42>},
     LevelEntry{5, "Level45", "lvl45", &makeLevel<Level45>},
+    LevelEntry{16, "Level56", "lvl56", &makeLevel<Level56>},
     LevelEntry{21, "Level61", "lvl61", &makeLevel<Level61>},
     LevelEntry{24, "Level64", "lvl64", &makeLevel<Level64>},
+    LevelEntry{28, "Level68", "lvl68", &makeLevel<Level68>},
+    LevelEntry{32, "Level72", "lvl72", &makeLevel<Level72>},
+    LevelEntry{33, "Level73", "lvl73", &makeLevel<Level73>},
+    LevelEntry{34, "Level74", "lvl74", &makeLevel<Level74>},
+    LevelEntry{35, "Level75", "lvl75", &makeLevel<Level75>},
 };
 
 }  // namespace

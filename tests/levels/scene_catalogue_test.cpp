@@ -9,6 +9,9 @@ namespace {
 struct SceneCase {
     const char* symbol;
     std::vector<std::string> children;  // every child the script addresses
+    // Children that are not hotspots by name but that the script arms (paths from the scene);
+    // they and their ancestors take the pointer.
+    std::vector<std::string> pressable{};
 };
 
 std::vector<std::string> numbered(const std::string& prefix, int n) {
@@ -21,12 +24,59 @@ std::vector<SceneCase> scenes() {
     std::vector<std::string> lvl61 = {"pupirki", "z_arrow", "her", "gnarl", "gnarl.head", "hint"};
     for (const auto& n : numbered("z_p", 12)) lvl61.push_back(n);
     for (const auto& n : numbered("pupirki.pup", 12)) lvl61.push_back(n);
+    std::vector<std::string> lvl72 = {"z_her", "lift", "lift.kabina", "lift.kabina.floor", "lift.kabina.z_provoda",
+                                      "lift.kabina.hint", "lift.kabina.kn1.hint"};
+    std::vector<std::string> lvl72Buttons;
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}) lvl72Buttons.push_back("lift.kabina.kn" + std::to_string(n));
+    lvl72.insert(lvl72.end(), lvl72Buttons.begin(), lvl72Buttons.end());
+    std::vector<std::string> lvl74 = {"bomba", "lampa", "z_prov1", "z_prov2", "hint"};
+    for (const auto& n : numbered("z_kn", 10)) lvl74.push_back(n);
+    for (const auto& n : numbered("bomba.bt", 10)) {
+        lvl74.push_back(n);
+        lvl74.push_back(n + ".numb");
+    }
     return {
         {"lvl61", lvl61},
         {"lvl42", {"z_ruchka", "z_unitaz", "action", "hint", "z_cat", "gnarlcat"}},
         {"lvl64", {"z_straus", "z_her", "z_leg", "straus", "straus.straushead", "her", "hint"}},
         {"lvl45", {"z_otboy", "z_hero", "hint", "z_key", "gnarlkey", "z_cat", "gnarlcat"}},
+        {"lvl56",
+         {"car", "car.car_m", "car.car_m.hint", "car.pult", "obstacle1", "obstacle2", "obstacle3",
+          "obstacle3.golova", "obstacle3.golova.hint"},
+         {"car.car_m", "car.pult", "obstacle3.golova"}},
+        {"lvl73",
+         {"her", "her.z_her", "her.hint", "gnarl", "gnarl.spit", "z_gnarl", "z_stenka", "hint", "z_key",
+          "gnarlkey", "z_cat", "gnarlcat"}},
+        {"lvl68",
+         {"z_crab", "crab", "z_fisher", "fisher", "fisher.fisher_m", "fisher.fisher_m.her", "z_ezh", "ezh",
+          "z_nasadka", "hint"},
+         {"ezh"}},
+        {"lvl72", lvl72, lvl72Buttons},
+        {"lvl75",
+         {"key1", "key2", "key3", "z_key1", "z_key2", "z_key3", "sunduki", "sunduki.key", "sunduki.key.key_m",
+          "sunduki.z_sunduk", "sunduki.hint", "hint"}},
+        {"lvl74", lvl74},
     };
+}
+
+// Paths of every descendant whose name begins with z_.
+void collectHotspots(rt::DisplayObject& obj, const std::string& path, std::vector<std::string>& out) {
+    if (obj.name().rfind("z_", 0) == 0) out.push_back(path);
+    if (rt::Container* c = obj.asContainer())
+        for (const rt::DisplayPtr& child : c->children())
+            collectHotspots(*child, path.empty() ? child->name() : path + "." + child->name(), out);
+}
+
+std::vector<std::string> hotspotPaths(rt::Clip& scene) {
+    std::vector<std::string> out;
+    for (const rt::DisplayPtr& child : scene.children()) collectHotspots(*child, child->name(), out);
+    return out;
+}
+
+bool hasHotspotInside(rt::DisplayObject& obj) {
+    std::vector<std::string> inner;
+    collectHotspots(obj, "", inner);
+    return !inner.empty();
 }
 
 class SceneTest : public testing::Test {
@@ -72,16 +122,26 @@ TEST_F(SceneTest, PressesCountEverywhereAndHotspotsDoNotOverlap) {
                 rt::DisplayObject* hit = world.runtime().stage.hitTarget({x, y});
                 EXPECT_TRUE(hit && scene->contains(hit)) << "a press at " << x << ", " << y << " lands on nothing";
             }
-        // Hotspots apart; every other child but the background takes no pointer.
-        std::vector<std::pair<std::string, rt::Rect>> hot;
+        // Hotspots apart; every other child but the background takes no pointer, unless the script
+        // arms something in it.
+        auto holdsPressable = [&](rt::DisplayObject& c) {
+            if (hasHotspotInside(c)) return true;
+            rt::Container* box = c.asContainer();
+            return std::any_of(s.pressable.begin(), s.pressable.end(), [&](const std::string& p) {
+                const rt::DisplayObject* obj = scene->child(p);
+                return obj == &c || (box && box->contains(obj));
+            });
+        };
         for (const rt::DisplayPtr& c : scene->children()) {
             if (c->name().rfind("z_", 0) == 0) {
-                hot.emplace_back(c->name(), c->stageBounds());
                 EXPECT_TRUE(c->mouseEnabled()) << c->name();
-            } else if (c != bottom) {
+            } else if (c != bottom && !holdsPressable(*c)) {
                 EXPECT_FALSE(c->mouseEnabled()) << c->name() << " is a picture and takes the pointer";
             }
         }
+        std::vector<std::pair<std::string, rt::Rect>> hot;
+        for (const std::string& path : hotspotPaths(*scene)) hot.emplace_back(path, scene->child(path)->stageBounds());
+        for (const std::string& path : s.pressable) hot.emplace_back(path, scene->child(path)->stageBounds());
         for (size_t i = 0; i < hot.size(); ++i)
             for (size_t j = i + 1; j < hot.size(); ++j) {
                 const rt::Rect& a = hot[i].second;
@@ -118,6 +178,43 @@ const Animation kAnimations[] = {
     {"lvl45", "", 2, 21, 20},               // the loss waits 50 frames; the hang-up starts at 22
     {"lvl45", "", 22, 35, 10},              // the hang-up: 100 to 110
     {"lvl45", "", 36, 160, 120},            // the win: 500 to 620
+    {"lvl56", "car", 2, 6, 1},              // the lane changes
+    {"lvl56", "car", 7, 11, 1},
+    {"lvl56", "car.car_m", 2, 7, 1},
+    {"lvl56", "car.car_m", 8, 15, 1},
+    {"lvl56", "car.car_m", 16, 25, 10},     // the crash waits 50 frames; time-up starts at 26
+    {"lvl56", "car.car_m", 26, 38, 13},     // time-up waits 50 frames; the win look is 39
+    {"lvl56", "car.pult", 2, 8, 1},
+    {"lvl56", "car.pult", 9, 20, 1},
+    {"lvl56", "obstacle1", 2, 100, 90},     // 200 to the lane test at 290
+    {"lvl56", "obstacle2", 2, 100, 90},     // 400 to 490
+    {"lvl56", "obstacle3", 2, 90, 85},      // 600 to the end of time at 685
+    {"lvl56", "obstacle3.golova", 2, 112, 110},  // the head press to the win
+    {"lvl73", "", 2, 11, 10},               // the knocks, ten frames each
+    {"lvl73", "", 92, 101, 10},
+    {"lvl73", "gnarl.spit", 1, 80, 80},     // the sleep, restarted every 80 frames
+    {"lvl68", "fisher.fisher_m", 2, 50, 49},     // the cast, a 50-frame step; the loss starts at 51
+    {"lvl68", "fisher.fisher_m", 51, 192, 142},  // the loss waits 150 frames; the box look is 193
+    {"lvl68", "fisher.fisher_m", 194, 393, 200}, // the bait press to the win
+    {"lvl68", "ezh", 2, 12, 11},            // its step waits 20 frames; the laugh starts at 13
+    {"lvl68", "ezh", 13, 34, 22},
+    {"lvl68", "crab", 2, 30, 1},
+    {"lvl72", "lift", 2, 91, 90},           // a ride (50 frames), the ride to 13 (2070 to 2160)
+    {"lvl72", "lift.kabina", 3, 10, 8},     // the wires are live 70 frames later; the shock starts at 11
+    {"lvl72", "lift.kabina", 11, 90, 80},   // the shock waits 160 frames; the end look is 91
+    {"lvl75", "", 2, 15, 1},                // a turn opens
+    {"lvl75", "", 16, 26, 10},              // the tries: the chest changes 10 frames later
+    {"lvl75", "", 27, 37, 10},
+    {"lvl75", "", 38, 48, 10},
+    {"lvl75", "sunduki", 4, 21, 18},        // the change waits 20 frames; the next turn's lock is 22
+    {"lvl75", "sunduki", 24, 41, 18},
+    {"lvl75", "sunduki", 44, 61, 18},
+    {"lvl75", "sunduki", 64, 81, 18},
+    {"lvl75", "sunduki", 84, 100, 17},      // the win waits 25 frames for 101
+    {"lvl74", "", 2, 50, 49},               // wire 1: 74 frames to its end look, frame 50
+    {"lvl74", "", 51, 101, 51},             // wire 2: the same to frame 101
+    {"lvl74", "", 102, 116, 15},            // the win waits 110 frames; the blast look is 117
+    {"lvl74", "bomba.bt1", 2, 10, 1},
 };
 
 TEST_F(SceneTest, AnimationsStopBeforeTheNextStartAndLastTheWait) {
