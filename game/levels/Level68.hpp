@@ -5,10 +5,6 @@
 
 #include "game/levels/AllLevels.hpp"
 
-namespace rt {
-class Event;
-}
-
 namespace game {
 
 class Level68 : public AllLevels {
