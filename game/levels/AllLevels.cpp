@@ -17,6 +17,7 @@ constexpr int32_t kNoStage = 10;  // HINT value of "no current stage"
 AllLevels::AllLevels(std::string className) : className_(std::move(className)) {}
 
 AllLevels::~AllLevels() {
+    *alive_ = false;
     // A level is destroyed before it is dropped; should one not be, nothing of it may stay
     // registered on the runtime.
     if (!destroyed_ && rt::hasCurrent()) {
@@ -251,15 +252,25 @@ bool AllLevels::rendering() const {
 }
 
 void AllLevels::render1() {
+    // A report in the timeline may end the level's life.
+    const std::shared_ptr<bool> alive = alive_;
     beforeCount();
     if (form_ == Counting::EveryFrame || otchet > 0) {
         ++otchet;
         timeline();
-        // A report in the timeline may have ended the level's life: only the handler's
-        // registration, keyed by this pointer, is looked at.
-        if (!rendering()) return;
     }
+    if (!*alive || reported_ || destroyed_ || !rendering()) return;
     everyFrame();
+}
+
+// Dragging -------------------------------------------------------------------------------------
+
+void AllLevels::dragChild(std::string_view path) { rt::current().stage.startDrag(&child(path)); }
+
+void AllLevels::stopDragging() {
+    if (!rt::hasCurrent() || !_sprite) return;
+    rt::Stage& stage = rt::current().stage;
+    if (stage.dragTarget() && _sprite->contains(stage.dragTarget())) stage.stopDrag();
 }
 
 // Outcome --------------------------------------------------------------------------------------

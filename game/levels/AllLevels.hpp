@@ -82,6 +82,16 @@ protected:
     virtual void showHint(int32_t show);
     // Empties the level's own arrays, last step of the clean-up.
     virtual void emptyArrays() {}
+    // --- Shared additions: a second timer and dragging -------------------------------------
+    // Work of render1 that runs in every frame after the counter and its steps, whether the
+    // counter counts or not (a second timer such as r1). It does not run once the level has
+    // reported, been destroyed or removed render1.
+    virtual void everyFrame() {}
+    // A scene child follows the pointer, keeping the offset it had at the press.
+    void dragChild(std::string_view path);
+    // Ends a drag of the level's own scene, and no one else's.
+    void stopDragging();
+    // --- End of shared additions -----------------------------------------------------------
 
     // --- Shared additions for the level scripts ---------------------------------------------
     // Run by render1 on every frame before the count, whatever the counter form (a cool-down of
@@ -140,9 +150,6 @@ protected:
     // A pointer listener, as listen(), whose handler is given the stage point of the event.
     void listenAt(rt::DisplayObject& target, std::string_view type, std::string_view handler,
                   std::function<void(rt::Point)> fn);
-    // Work of render1 after the counter and its timeline, in every frame render1 runs, also while
-    // a form (b) counter idles; not in a frame whose timeline removed render1.
-    virtual void everyFrame() {}
 
 private:
     struct Wiring {
@@ -169,6 +176,8 @@ private:
     bool decided_ = false;
     bool reported_ = false;
     bool destroyed_ = false;
+    // Cleared by the destructor: render1 learns that a report dropped the level.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game

@@ -17,14 +17,20 @@
 #include "game/levels/Level52.hpp"
 #include "game/levels/Level53.hpp"
 #include "game/levels/Level54.hpp"
+#include "game/levels/Level56.hpp"
 #include "game/levels/Level57.hpp"
 #include "game/levels/Level61.hpp"
 #include "game/levels/Level63.hpp"
 #include "game/levels/Level64.hpp"
 #include "game/levels/Level65.hpp"
 #include "game/levels/Level67.hpp"
+#include "game/levels/Level68.hpp"
 #include "game/levels/Level69.hpp"
 #include "game/levels/Level70.hpp"
+#include "game/levels/Level72.hpp"
+#include "game/levels/Level73.hpp"
+#include "game/levels/Level74.hpp"
+#include "game/levels/Level75.hpp"
 
 namespace game {
 
@@ -50,14 +56,20 @@ constexpr std::array kLevels{
     LevelEntry{12, "Level52", "lvl52", &makeLevel<Level52>},
     LevelEntry{13, "Level53", "lvl53", &makeLevel<Level53>},
     LevelEntry{14, "Level54", "lvl54", &makeLevel<Level54>},
+    LevelEntry{16, "Level56", "lvl56", &makeLevel<Level56>},
     LevelEntry{17, "Level57", "lvl57", &makeLevel<Level57>},
     LevelEntry{21, "Level61", "lvl61", &makeLevel<Level61>},
     LevelEntry{23, "Level63", "lvl63", &makeLevel<Level63>},
     LevelEntry{24, "Level64", "lvl64", &makeLevel<Level64>},
     LevelEntry{25, "Level65", "lvl65", &makeLevel<Level65>},
     LevelEntry{27, "Level67", "lvl67", &makeLevel<Level67>},
+    LevelEntry{28, "Level68", "lvl68", &makeLevel<Level68>},
     LevelEntry{29, "Level69", "lvl69", &makeLevel<Level69>},
     LevelEntry{30, "Level70", "lvl70", &makeLevel<Level70>},
+    LevelEntry{32, "Level72", "lvl72", &makeLevel<Level72>},
+    LevelEntry{33, "Level73", "lvl73", &makeLevel<Level73>},
+    LevelEntry{34, "Level74", "lvl74", &makeLevel<Level74>},
+    LevelEntry{35, "Level75", "lvl75", &makeLevel<Level75>},
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 constexpr const char* kReported[] = {"Win", "Loose", "TakeKey", "TakeCat", "RestartLevel"};
-enum Which { Down, Up, Move };
+enum Which { Down, Up, Move, Click };
 }  // namespace
 
 LevelSession::LevelSession(std::shared_ptr<rt::Container> layer) : layer_(std::move(layer)) {
@@ -102,6 +102,10 @@ std::optional<std::string> LevelSession::pointerAt(std::string_view path, int wh
     switch (which) {
     case Down: pressAt(*p); break;
     case Up: releaseAt(*p); break;
+    case Click:
+        rt::current().stage.click(*p);
+        syncSounds();
+        break;
     default: moveAt(*p); break;
     }
     return std::nullopt;
@@ -110,6 +114,7 @@ std::optional<std::string> LevelSession::pointerAt(std::string_view path, int wh
 std::optional<std::string> LevelSession::press(std::string_view path) { return pointerAt(path, Down); }
 std::optional<std::string> LevelSession::release(std::string_view path) { return pointerAt(path, Up); }
 std::optional<std::string> LevelSession::move(std::string_view path) { return pointerAt(path, Move); }
+std::optional<std::string> LevelSession::click(std::string_view path) { return pointerAt(path, Click); }
 
 rt::DisplayObject* LevelSession::pressAt(rt::Point p) {
     rt::DisplayObject* target = rt::current().stage.pointerDown(p);

@@ -63,6 +63,8 @@ public:
     std::optional<std::string> press(std::string_view path);
     std::optional<std::string> release(std::string_view path);
     std::optional<std::string> move(std::string_view path);
+    // A tap there: down and up at the same point, then a click when both reached one object.
+    std::optional<std::string> click(std::string_view path);
     // Pointer input at a stage point; returns what took it, or null.
     rt::DisplayObject* pressAt(rt::Point p);
     rt::DisplayObject* releaseAt(rt::Point p);

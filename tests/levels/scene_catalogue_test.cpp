@@ -12,7 +12,8 @@ namespace {
 struct SceneCase {
     const char* symbol;
     std::vector<std::string> children;  // every child the script addresses
-    std::vector<std::string> buttons{};  // pressable children whose names do not begin with z_
+    // Pressable children that are not hotspots by name (names or paths from the scene).
+    std::vector<std::string> buttons{};
 };
 
 std::vector<std::string> numbered(const std::string& prefix, int n) {
@@ -25,6 +26,17 @@ std::vector<SceneCase> scenes() {
     std::vector<std::string> lvl61 = {"pupirki", "z_arrow", "her", "gnarl", "gnarl.head", "hint"};
     for (const auto& n : numbered("z_p", 12)) lvl61.push_back(n);
     for (const auto& n : numbered("pupirki.pup", 12)) lvl61.push_back(n);
+    std::vector<std::string> lvl72 = {"z_her", "lift", "lift.kabina", "lift.kabina.floor", "lift.kabina.z_provoda",
+                                      "lift.kabina.hint", "lift.kabina.kn1.hint"};
+    std::vector<std::string> lvl72Buttons;
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}) lvl72Buttons.push_back("lift.kabina.kn" + std::to_string(n));
+    lvl72.insert(lvl72.end(), lvl72Buttons.begin(), lvl72Buttons.end());
+    std::vector<std::string> lvl74 = {"bomba", "lampa", "z_prov1", "z_prov2", "hint"};
+    for (const auto& n : numbered("z_kn", 10)) lvl74.push_back(n);
+    for (const auto& n : numbered("bomba.bt", 10)) {
+        lvl74.push_back(n);
+        lvl74.push_back(n + ".numb");
+    }
     return {
         {"lvl61", lvl61},
         {"lvl42", {"z_ruchka", "z_unitaz", "action", "hint", "z_cat", "gnarlcat"}},
@@ -63,6 +75,22 @@ std::vector<SceneCase> scenes() {
           "shlagbaum", "z_car", "hint"}},
         {"lvl47", {"z_hero", "kolonka", "hint"}},
         {"lvl70", {"z_gnarl", "z_banka", "banka1", "banka2", "fish_all", "z_fish", "hint"}},
+        {"lvl56",
+         {"car", "car.car_m", "car.car_m.hint", "car.pult", "obstacle1", "obstacle2", "obstacle3",
+          "obstacle3.golova", "obstacle3.golova.hint"},
+         {"car.car_m", "car.pult", "obstacle3.golova"}},
+        {"lvl73",
+         {"her", "her.z_her", "her.hint", "gnarl", "gnarl.spit", "z_gnarl", "z_stenka", "hint", "z_key",
+          "gnarlkey", "z_cat", "gnarlcat"}},
+        {"lvl68",
+         {"z_crab", "crab", "z_fisher", "fisher", "fisher.fisher_m", "fisher.fisher_m.her", "z_ezh", "ezh",
+          "z_nasadka", "hint"},
+         {"ezh"}},
+        {"lvl72", lvl72, lvl72Buttons},
+        {"lvl75",
+         {"key1", "key2", "key3", "z_key1", "z_key2", "z_key3", "sunduki", "sunduki.key", "sunduki.key.key_m",
+          "sunduki.z_sunduk", "sunduki.hint", "hint"}},
+        {"lvl74", lvl74},
     };
 }
 
@@ -112,13 +140,14 @@ TEST_F(SceneTest, PressesCountEverywhereAndHotspotsDoNotOverlap) {
         // Hotspots apart, at any depth; every other child but the background takes no pointer,
         // unless it only holds hotspots (no shape of its own, children open to the pointer).
         std::vector<std::pair<std::string, rt::Rect>> hot;
-        auto isHotspot = [&](const rt::DisplayObject& o) {
+        auto isHotspot = [&](const rt::DisplayObject& o, const std::string& path) {
             return o.name().rfind("z_", 0) == 0 ||
-                   std::find(s.buttons.begin(), s.buttons.end(), o.name()) != s.buttons.end();
+                   std::find(s.buttons.begin(), s.buttons.end(), o.name()) != s.buttons.end() ||
+                   std::find(s.buttons.begin(), s.buttons.end(), path) != s.buttons.end();
         };
         std::function<void(rt::DisplayObject&, const std::string&)> check = [&](rt::DisplayObject& c,
                                                                              const std::string& path) {
-            if (isHotspot(c)) {
+            if (isHotspot(c, path)) {
                 hot.emplace_back(path, c.stageBounds());
                 EXPECT_TRUE(c.mouseEnabled()) << path;
                 return;
@@ -241,6 +270,43 @@ const Animation kAnimations[] = {
     {"lvl70", "fish_all", 2, 68, 60},       // 537 to 597, 1037 to 1097
     {"lvl70", "fish_all", 69, 80, 12},      // holds until the fish is pressed; the win starts at 81
     {"lvl70", "fish_all", 81, 185, 100},    // 2000 to 2100
+    {"lvl56", "car", 2, 6, 1},              // the lane changes
+    {"lvl56", "car", 7, 11, 1},
+    {"lvl56", "car.car_m", 2, 7, 1},
+    {"lvl56", "car.car_m", 8, 15, 1},
+    {"lvl56", "car.car_m", 16, 25, 10},     // the crash waits 50 frames; time-up starts at 26
+    {"lvl56", "car.car_m", 26, 38, 13},     // time-up waits 50 frames; the win look is 39
+    {"lvl56", "car.pult", 2, 8, 1},
+    {"lvl56", "car.pult", 9, 20, 1},
+    {"lvl56", "obstacle1", 2, 100, 90},     // 200 to the lane test at 290
+    {"lvl56", "obstacle2", 2, 100, 90},     // 400 to 490
+    {"lvl56", "obstacle3", 2, 90, 85},      // 600 to the end of time at 685
+    {"lvl56", "obstacle3.golova", 2, 112, 110},  // the head press to the win
+    {"lvl73", "", 2, 11, 10},               // the knocks, ten frames each
+    {"lvl73", "", 92, 101, 10},
+    {"lvl73", "gnarl.spit", 1, 80, 80},     // the sleep, restarted every 80 frames
+    {"lvl68", "fisher.fisher_m", 2, 50, 49},     // the cast, a 50-frame step; the loss starts at 51
+    {"lvl68", "fisher.fisher_m", 51, 192, 142},  // the loss waits 150 frames; the box look is 193
+    {"lvl68", "fisher.fisher_m", 194, 393, 200}, // the bait press to the win
+    {"lvl68", "ezh", 2, 12, 11},            // its step waits 20 frames; the laugh starts at 13
+    {"lvl68", "ezh", 13, 34, 22},
+    {"lvl68", "crab", 2, 30, 1},
+    {"lvl72", "lift", 2, 91, 90},           // a ride (50 frames), the ride to 13 (2070 to 2160)
+    {"lvl72", "lift.kabina", 3, 10, 8},     // the wires are live 70 frames later; the shock starts at 11
+    {"lvl72", "lift.kabina", 11, 90, 80},   // the shock waits 160 frames; the end look is 91
+    {"lvl75", "", 2, 15, 1},                // a turn opens
+    {"lvl75", "", 16, 26, 10},              // the tries: the chest changes 10 frames later
+    {"lvl75", "", 27, 37, 10},
+    {"lvl75", "", 38, 48, 10},
+    {"lvl75", "sunduki", 4, 21, 18},        // the change waits 20 frames; the next turn's lock is 22
+    {"lvl75", "sunduki", 24, 41, 18},
+    {"lvl75", "sunduki", 44, 61, 18},
+    {"lvl75", "sunduki", 64, 81, 18},
+    {"lvl75", "sunduki", 84, 100, 17},      // the win waits 25 frames for 101
+    {"lvl74", "", 2, 50, 49},               // wire 1: 74 frames to its end look, frame 50
+    {"lvl74", "", 51, 101, 51},             // wire 2: the same to frame 101
+    {"lvl74", "", 102, 116, 15},            // the win waits 110 frames; the blast look is 117
+    {"lvl74", "bomba.bt1", 2, 10, 1},
 };
 
 TEST_F(SceneTest, AnimationsStopBeforeTheNextStartAndLastTheWait) {

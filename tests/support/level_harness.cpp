@@ -162,6 +162,8 @@ const char* actName(Act act) {
     case Act::Press: return "press";
     case Act::Release: return "release";
     case Act::Move: return "move";
+    case Act::Click: return "click";
+    case Act::MoveTo: return "move to";
     case Act::Hint: return "hint";
     case Act::SoundButton: return "sound button";
     case Act::Destroy: return "destroy";
@@ -176,6 +178,31 @@ std::optional<int32_t> sharedState(const std::string& name) {
     if (name == "SOUND") return PhisicConstants::SOUND ? 1 : 0;
     if (name == "LEV47_S") return PhisicConstants::LEV47_S ? 1 : 0;
     return std::nullopt;
+}
+
+bool toReal(std::string_view text, double& out) {
+    auto res = std::from_chars(text.data(), text.data() + text.size(), out);
+    return res.ec == std::errc() && res.ptr == text.data() + text.size();
+}
+
+// "x,y" as a stage point.
+std::optional<rt::Point> toPoint(const std::string& text) {
+    const auto comma = text.find(',');
+    rt::Point p;
+    if (comma == std::string::npos || !toReal(std::string_view(text).substr(0, comma), p.x) ||
+        !toReal(std::string_view(text).substr(comma + 1), p.y))
+        return std::nullopt;
+    return p;
+}
+
+// The words of an item after its first word.
+std::vector<std::string> words(const std::string& item) {
+    std::vector<std::string> out;
+    std::istringstream in(item);
+    std::string w;
+    in >> w;
+    while (in >> w) out.push_back(w);
+    return out;
 }
 
 struct Expected {
@@ -215,6 +242,13 @@ void play(const Walkthrough& walk) {
         case Act::Release:
         case Act::Move:
             if (auto e = pointerAct(s, row.act, row.target)) ADD_FAILURE() << *e;
+            break;
+        case Act::Click:
+            if (auto e = s.click(row.target)) ADD_FAILURE() << *e;
+            break;
+        case Act::MoveTo:
+            if (auto p = toPoint(row.target)) s.moveAt(*p);
+            else ADD_FAILURE() << "bad stage point " << row.target;
             break;
         case Act::Hint: granted = s.hint(); break;
         case Act::SoundButton: s.soundButton(); break;
@@ -256,6 +290,33 @@ void play(const Walkthrough& walk) {
                 rt::TextField* field = scene ? scene->text(path) : nullptr;
                 if (!field) ADD_FAILURE() << "no text field " << path << " in the scene";
                 else EXPECT_EQ(field->text(), item.substr(item.find('=') + 1)) << path;
+            } else if (item.rfind("text ", 0) == 0) {
+                const std::vector<std::string> w = words(item);
+                rt::Clip* scene = s.level() ? s.level()->scene() : nullptr;
+                rt::TextField* field = scene && !w.empty() ? scene->text(w[0]) : nullptr;
+                if (!field) ADD_FAILURE() << "no text field in " << item;
+                else EXPECT_EQ(field->text(), w.size() > 1 ? w[1] : std::string()) << w[0];
+            } else if (item.rfind("at ", 0) == 0) {
+                const std::vector<std::string> w = words(item);
+                rt::Clip* scene = s.level() ? s.level()->scene() : nullptr;
+                rt::DisplayObject* obj = scene && w.size() == 3 ? scene->child(w[0]) : nullptr;
+                double x = 0, y = 0;
+                if (!obj || !toReal(w[1], x) || !toReal(w[2], y)) {
+                    ADD_FAILURE() << "bad item " << item;
+                } else {
+                    EXPECT_EQ(obj->x(), x) << w[0];
+                    EXPECT_EQ(obj->y(), y) << w[0];
+                }
+            } else if (item.rfind("volume ", 0) == 0) {
+                const std::vector<std::string> w = words(item);
+                double v = 0;
+                if (w.size() != 2 || (w[0] != "ambience" && w[0] != "third") || !toReal(w[1], v)) {
+                    ADD_FAILURE() << "bad item " << item;
+                } else {
+                    auto ch = w[0] == "ambience" ? game::Zvuki::ambienceChannel() : game::Zvuki::thirdChannel();
+                    if (!ch || !ch->playing()) ADD_FAILURE() << "the " << w[0] << " channel plays nothing";
+                    else EXPECT_NEAR(ch->transform().volume, v, 1e-9) << "the " << w[0] << " volume";
+                }
             } else if (item == "silent") {
                 EXPECT_TRUE(started.empty()) << "started: " << testing::PrintToString(started);
             } else if (item == "granted" || item == "refused") {

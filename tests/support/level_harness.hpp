@@ -60,6 +60,8 @@ enum class Act {
     Press,        // pointer down at the centre of `target`
     Release,      // pointer up there
     Move,         // pointer move there
+    Click,        // a tap there: down, up and the click
+    MoveTo,       // pointer move to the stage point `target`, "x,y"
     Hint,         // the overlay's hint button
     SoundButton,  // the overlay's sound button
     Destroy,      // the level is left
@@ -76,6 +78,10 @@ enum class Act {
 //                    ("scene=22" for the scene clip itself)
 //   text howmany=0/100   the scene's text field at the path shows this text
 //   granted|refused  the hint button gave a hint or did nothing
+//   text lift.kabina.floor 13   the text field at the path shows this text (nothing after the
+//                    path: it is empty)
+//   at ezh 646 607   the scene child at the path lies at this x and y of its parent
+//   volume ambience 0.7   the ambience (or "third") channel plays at this volume
 //   HINTS_BOO=1, KEYS_SUMMA=1, CATS_SUMMA=1, SOUND=0, LEV47_S=0   shared state after the action
 struct Row {
     int32_t at;
