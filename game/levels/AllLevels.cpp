@@ -229,10 +229,13 @@ bool AllLevels::rendering() const {
 }
 
 void AllLevels::render1() {
-    if (form_ == Counting::WhileNonZero && otchet <= 0) return;
-    ++otchet;
-    // Last statement: a report in the timeline may end the level's life.
-    timeline();
+    if (form_ == Counting::EveryFrame || otchet > 0) {
+        ++otchet;
+        timeline();
+    }
+    // A report in the timeline ends the level's life: nothing of it runs after that.
+    if (reported_ || destroyed_) return;
+    secondStep();
 }
 
 // Outcome --------------------------------------------------------------------------------------

@@ -128,6 +128,12 @@ protected:
     // The common hint layout on one clip: frame 1 nothing, stage k at frame k + 2.
     static void showCommonHint(rt::Clip& hint, int32_t show);
 
+    // --- Additions shared by level scripts ------------------------------------------------
+    // The second step of render1: runs in every frame that render1 runs, after the counted
+    // step, whatever the counter form (a press window or series timer that goes on counting
+    // while otchet is idle). Not run once the level has reported or been destroyed.
+    virtual void secondStep() {}
+
 private:
     struct Wiring {
         std::weak_ptr<rt::DisplayObject> target;

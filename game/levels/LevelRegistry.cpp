@@ -8,6 +8,12 @@
 #include "game/levels/Level45.hpp"
 #include "game/levels/Level61.hpp"
 #include "game/levels/Level64.hpp"
+#include "game/levels/Level143.hpp"
+#include "game/levels/Level144.hpp"
+#include "game/levels/Level145.hpp"
+#include "game/levels/Level146.hpp"
+#include "game/levels/Level147.hpp"
+#include "game/levels/Level148.hpp"
 
 namespace game {
 
@@ -24,6 +30,12 @@ constexpr std::array kLevels{
     LevelEntry{5, "Level45", "lvl45", &makeLevel<Level45>},
     LevelEntry{21, "Level61", "lvl61", &makeLevel<Level61>},
     LevelEntry{24, "Level64", "lvl64", &makeLevel<Level64>},
+    LevelEntry{36, "Level143", "lvl43y", &makeLevel<Level143>},
+    LevelEntry{37, "Level144", "lvl44y", &makeLevel<Level144>},
+    LevelEntry{38, "Level145", "lvl45y", &makeLevel<Level145>},
+    LevelEntry{39, "Level146", "lvl46y", &makeLevel<Level146>},
+    LevelEntry{40, "Level147", "lvl47y", &makeLevel<Level147>},
+    LevelEntry{41, "Level148", "lvl48y", &makeLevel<Level148>},
 };
 
 }  // namespace
