@@ -186,6 +186,11 @@ const Walkthrough kLevel144[] = {
       {249, Act::Release, "z_her", "silent, megakomar=1"},
       {250, Act::Press, "z_her", ""},
       {450, Act::Press, "z_her", "sound s44_final, Win@560"}}},
+    {"ReleaseOnTheGiantsFirstFrameSendsItBack", 37,
+     {{0, Act::Press, "z_her", ""},
+      {50, Act::Press, "z_her", ""},
+      {100, Act::None, "", "megakomar=2"},
+      {100, Act::Release, "z_her", "megakomar=1"}}},
     {"IdleReleasesAndPressesDuringTheIntroDoNothing", 37,
      {{0, Act::Release, "z_her", "silent"},
       {1, Act::Press, "z_kom1", "sound s44_komarcome"},
@@ -242,10 +247,11 @@ const Walkthrough kLevel145[] = {
      {{0, Act::Press, "z_homa1", "sound s45_udar, molot1=2, count1=2"},
       {29, Act::Press, "z_homa2", "silent, molot2=1"},
       {30, Act::Press, "z_homa6", "sound s45_udar, molot6=2, count1=11"},
-      {60, Act::Press, "z_homa3", "sound s45_udar, count1=21"},
-      // No hamster pops while the strike phase ends, and then hamster 2 comes for good.
-      {119, Act::None, "", "homa1=1, homa2=1, homa3=1, homa4=1, homa5=1, homa6=1"},
-      {120, Act::None, "", "sound s45_sad, homa2=57"},
+      // The third miss 10 frames before the first pop: no hamster pops while the strike phase
+      // ends, and then hamster 2 comes for good.
+      {110, Act::Press, "z_homa3", "sound s45_udar, count1=21"},
+      {169, Act::None, "", "homa1=1, homa2=1, homa3=1, homa4=1, homa5=1, homa6=1"},
+      {170, Act::None, "", "sound s45_sad, homa2=57"},
       {500, Act::Press, "z_homa1", "silent"},
       {2000, Act::Press, "z_homa2", "sound s45_fight, homa2=77, HINTS_BOO=1, Win@2190"},
       {2001, Act::Press, "z_homa2", "silent"},
