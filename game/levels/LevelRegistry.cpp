@@ -31,6 +31,12 @@
 #include "game/levels/Level73.hpp"
 #include "game/levels/Level74.hpp"
 #include "game/levels/Level75.hpp"
+#include "game/levels/Level143.hpp"
+#include "game/levels/Level144.hpp"
+#include "game/levels/Level145.hpp"
+#include "game/levels/Level146.hpp"
+#include "game/levels/Level147.hpp"
+#include "game/levels/Level148.hpp"
 
 namespace game {
 
@@ -70,6 +76,12 @@ constexpr std::array kLevels{
     LevelEntry{33, "Level73", "lvl73", &makeLevel<Level73>},
     LevelEntry{34, "Level74", "lvl74", &makeLevel<Level74>},
     LevelEntry{35, "Level75", "lvl75", &makeLevel<Level75>},
+    LevelEntry{36, "Level143", "lvl43y", &makeLevel<Level143>},
+    LevelEntry{37, "Level144", "lvl44y", &makeLevel<Level144>},
+    LevelEntry{38, "Level145", "lvl45y", &makeLevel<Level145>},
+    LevelEntry{39, "Level146", "lvl46y", &makeLevel<Level146>},
+    LevelEntry{40, "Level147", "lvl47y", &makeLevel<Level147>},
+    LevelEntry{41, "Level148", "lvl48y", &makeLevel<Level148>},
 };
 
 }  // namespace

@@ -37,6 +37,9 @@ std::vector<SceneCase> scenes() {
         lvl74.push_back(n);
         lvl74.push_back(n + ".numb");
     }
+    std::vector<std::string> lvl45y = {"count1", "count2", "hint"};
+    for (const char* prefix : {"z_homa", "homa", "molot"})
+        for (const auto& n : numbered(prefix, 6)) lvl45y.push_back(n);
     return {
         {"lvl61", lvl61},
         {"lvl42", {"z_ruchka", "z_unitaz", "action", "hint", "z_cat", "gnarlcat"}},
@@ -91,6 +94,15 @@ std::vector<SceneCase> scenes() {
          {"key1", "key2", "key3", "z_key1", "z_key2", "z_key3", "sunduki", "sunduki.key", "sunduki.key.key_m",
           "sunduki.z_sunduk", "sunduki.hint", "hint"}},
         {"lvl74", lvl74},
+        {"lvl43y", {"z_gnarl", "z_her", "z_13", "z_ruletka", "gnarl", "her", "zaval", "explosion", "ruletka", "hint"}},
+        {"lvl44y", {"z_her", "z_kom1", "z_kom2", "z_kom3", "kom1", "kom2", "kom3", "megakomar", "hint", "z_cat",
+                    "gnarlcat"}},
+        {"lvl45y", lvl45y},
+        {"lvl46y", {"z_kok", "kok1", "kok2", "kok3", "kid1", "kid2", "kid3", "z_kid1", "z_kid2", "z_kid3", "z_mujik",
+                    "water", "water.water_m", "water.water_m.splash", "her", "hint"}},
+        {"lvl47y", {"z_her", "z_gnarl", "z_ventil1", "z_ventil2", "her", "gnarl", "ventil1", "ventil2",
+                    "ventil2.lampa", "hint", "z_cat", "gnarlcat"}},
+        {"lvl48y", {"z_her", "z_gnarl", "z_pizza", "her", "gnarl", "hint"}},
     };
 }
 
@@ -307,6 +319,42 @@ const Animation kAnimations[] = {
     {"lvl74", "", 51, 101, 51},             // wire 2: the same to frame 101
     {"lvl74", "", 102, 116, 15},            // the win waits 110 frames; the blast look is 117
     {"lvl74", "bomba.bt1", 2, 10, 1},
+    {"lvl43y", "", 2, 14, 13},              // the run opens: 512 to 524
+    {"lvl43y", "ruletka", 2, 280, 270},     // the wheel to the loss
+    {"lvl43y", "gnarl", 3, 25, 23},         // the start of the game; holds until 528
+    {"lvl43y", "zaval", 2, 9, 6},           // a piece per accepted press, 6 frames apart at least
+    {"lvl43y", "zaval", 90, 99, 6},
+    {"lvl43y", "zaval", 100, 120, 10},
+    {"lvl43y", "explosion", 2, 150, 145},   // 1008 to the win at 1153
+    {"lvl44y", "", 2, 50, 49},              // the intro: 100 to 150
+    {"lvl44y", "", 51, 170, 110},           // the winning press to the win
+    {"lvl44y", "kom1", 2, 80, 70},          // the third squash to the loss
+    {"lvl44y", "megakomar", 2, 160, 150},   // 1050 to 1200
+    {"lvl45y", "homa1", 2, 35, 34},         // up 200 to 235
+    {"lvl45y", "homa1", 36, 45, 10},        // down; the next pop is 110 frames later at least
+    {"lvl45y", "homa1", 47, 56, 10},        // down after a hit
+    {"lvl45y", "homa2", 57, 76, 1},         // waits for its press
+    {"lvl45y", "homa2", 78, 88, 11},        // 2050 to the look at 2100
+    {"lvl45y", "molot1", 2, 25, 24},
+    {"lvl45y", "count1", 2, 10, 9},
+    {"lvl45y", "count1", 11, 20, 10},
+    {"lvl45y", "count2", 21, 30, 10},
+    {"lvl46y", "", 2, 15, 14},              // the man's jump; holds until frame 16 is shown
+    {"lvl46y", "kok3", 2, 20, 14},          // the kid comes 14 frames after the press
+    {"lvl46y", "water", 2, 50, 49},
+    {"lvl46y", "water", 51, 100, 50},
+    {"lvl46y", "water", 101, 150, 50},
+    {"lvl46y", "water.water_m.splash", 2, 120, 110},  // 2013 to the loss at 2123
+    {"lvl46y", "her", 5, 110, 100},         // 3023 to the win at 3123
+    {"lvl47y", "", 2, 100, 90},             // 550 to the loss at 640
+    {"lvl47y", "ventil1", 2, 11, 1},        // a turn; the next may come one frame later
+    {"lvl47y", "ventil1", 13, 34, 22},      // the safe opens at 1100; holds until the win
+    {"lvl47y", "ventil1", 35, 180, 140},    // the losing turn to the loss
+    {"lvl47y", "ventil2", 2, 11, 1},
+    {"lvl48y", "", 2, 16, 15},              // the hold, or the first slice
+    {"lvl48y", "", 17, 31, 15},
+    {"lvl48y", "", 92, 109, 18},            // the seventh slice; holds until the loss
+    {"lvl48y", "", 110, 410, 295},          // 515 to the win at 810
 };
 
 TEST_F(SceneTest, AnimationsStopBeforeTheNextStartAndLastTheWait) {

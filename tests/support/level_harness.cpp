@@ -25,6 +25,7 @@ LevelWorld::LevelWorld()
     : runtime_(std::make_unique<rt::Runtime>(gameAssets())),
       fresh_(std::make_unique<game::FreshGameState>()),
       session_(std::make_unique<game::LevelSession>()) {
+    runtime_->random.reseed(1);
     baseHandlers_ = runtime_->stage.frameHandlerCount();
     baseRootListeners_ = runtime_->stage.root().listenerCount();
 }
@@ -220,6 +221,7 @@ void play(const Walkthrough& walk) {
     LevelWorld world;
     game::LevelSession& s = world.session();
     world.takenEarlier(walk.keysTaken, walk.catsTaken);
+    if (walk.seed) world.runtime().random.reseed(*walk.seed);
     const std::string error = world.startAtPosition(walk.position);
     ASSERT_EQ(error, "");
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ rt::RuntimeOptions gameAssets();
 
 class LevelWorld {
 public:
+    // The runtime's random source starts from a fixed seed, so that a failing walk repeats.
     LevelWorld();
     ~LevelWorld();
 
@@ -98,6 +100,8 @@ struct Walkthrough {
     std::vector<int32_t> catsTaken{};
     // Frames run after the last row or expected report, to show nothing else follows.
     int32_t tail = 100;
+    // The runtime's random source is reseeded with this before the build (levels that draw).
+    std::optional<uint64_t> seed{};
 };
 
 // gtest prints a walkthrough by its name.
