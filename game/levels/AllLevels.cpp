@@ -230,7 +230,7 @@ bool AllLevels::rendering() const {
 
 void AllLevels::render1() {
     if (form_ == Counting::WhileNonZero && otchet <= 0) return;
-    ++otchet;
+    if (form_ != Counting::ByLevel) ++otchet;
     // Last statement: a report in the timeline may end the level's life.
     timeline();
 }

@@ -6,8 +6,16 @@
 #include "game/PhisicConstants.hpp"
 #include "game/levels/Level42.hpp"
 #include "game/levels/Level45.hpp"
+#include "game/levels/Level49.hpp"
+#include "game/levels/Level55.hpp"
+#include "game/levels/Level58.hpp"
+#include "game/levels/Level59.hpp"
+#include "game/levels/Level60.hpp"
 #include "game/levels/Level61.hpp"
+#include "game/levels/Level62.hpp"
 #include "game/levels/Level64.hpp"
+#include "game/levels/Level66.hpp"
+#include "game/levels/Level71.hpp"
 
 namespace game {
 
@@ -22,8 +30,16 @@ std::unique_ptr<AllLevels> makeLevel(rt::Container& layer) {
 constexpr std::array kLevels{
     LevelEntry{2, "Level42", "lvl42", &makeLevel<Level42>},
     LevelEntry{5, "Level45", "lvl45", &makeLevel<Level45>},
+    LevelEntry{9, "Level49", "lvl49", &makeLevel<Level49>},
+    LevelEntry{15, "Level55", "lvl55", &makeLevel<Level55>},
+    LevelEntry{18, "Level58", "lvl58", &makeLevel<Level58>},
+    LevelEntry{19, "Level59", "lvl59", &makeLevel<Level59>},
+    LevelEntry{20, "Level60", "lvl60", &makeLevel<Level60>},
     LevelEntry{21, "Level61", "lvl61", &makeLevel<Level61>},
+    LevelEntry{22, "Level62", "lvl62", &makeLevel<Level62>},
     LevelEntry{24, "Level64", "lvl64", &makeLevel<Level64>},
+    LevelEntry{26, "Level66", "lvl66", &makeLevel<Level66>},
+    LevelEntry{31, "Level71", "lvl71", &makeLevel<Level71>},
 };
 
 }  // namespace

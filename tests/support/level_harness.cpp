@@ -130,6 +130,7 @@ const char* actName(Act act) {
     switch (act) {
     case Act::None: return "check";
     case Act::Press: return "press";
+    case Act::PressAt: return "press at";
     case Act::Release: return "release";
     case Act::Move: return "move";
     case Act::Hint: return "hint";
@@ -146,6 +147,29 @@ std::optional<int32_t> sharedState(const std::string& name) {
     if (name == "SOUND") return PhisicConstants::SOUND ? 1 : 0;
     if (name == "LEV47_S") return PhisicConstants::LEV47_S ? 1 : 0;
     return std::nullopt;
+}
+
+// The level's own counters, by name.
+std::optional<int32_t> levelCounter(const game::AllLevels* level, const std::string& name) {
+    if (!level) return std::nullopt;
+    const auto c = level->counters();
+    if (name == "SOST") return c.SOST;
+    if (name == "HINT") return c.HINT;
+    if (name == "otchet") return c.otchet;
+    if (name == "r1") return c.r1;
+    return std::nullopt;
+}
+
+// "x,y" as a stage point, or the centre of a scene child's bounding box.
+std::optional<rt::Point> pointOf(game::LevelSession& s, const std::string& target) {
+    if (auto comma = target.find(','); comma != std::string::npos) {
+        try {
+            return rt::Point{std::stod(target.substr(0, comma)), std::stod(target.substr(comma + 1))};
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    return s.centreOf(target);
 }
 
 struct Expected {
@@ -183,6 +207,10 @@ void play(const Walkthrough& walk) {
         case Act::None: break;
         case Act::Press:
             if (auto e = s.press(row.target)) ADD_FAILURE() << *e;
+            break;
+        case Act::PressAt:
+            if (auto p = pointOf(s, row.target)) s.pressAt(*p);
+            else ADD_FAILURE() << "no point " << row.target;
             break;
         case Act::Release:
             if (auto e = s.release(row.target)) ADD_FAILURE() << *e;
@@ -224,6 +252,15 @@ void play(const Walkthrough& walk) {
                 auto ch = game::Zvuki::ambienceChannel();
                 const std::string playing = ch && ch->playing() ? ch->sound() : "none";
                 EXPECT_EQ(playing, name) << "the ambience";
+            } else if (item.rfind("third ", 0) == 0) {
+                auto ch = game::Zvuki::thirdChannel();
+                const std::string playing = ch && ch->playing() ? ch->sound() : "none";
+                EXPECT_EQ(playing, item.substr(6)) << "the third channel";
+            } else if (auto q = item.find("=\""); q != std::string::npos && item.back() == '"') {
+                rt::Clip* scene = s.level() ? s.level()->scene() : nullptr;
+                rt::TextField* field = scene ? scene->text(item.substr(0, q)) : nullptr;
+                if (!field) ADD_FAILURE() << "no text field " << item.substr(0, q) << " in the scene";
+                else EXPECT_EQ(field->text(), item.substr(q + 2, item.size() - q - 3)) << item.substr(0, q);
             } else if (item == "silent") {
                 EXPECT_TRUE(started.empty()) << "started: " << testing::PrintToString(started);
             } else if (item == "granted" || item == "refused") {
@@ -234,6 +271,8 @@ void play(const Walkthrough& walk) {
                     ADD_FAILURE() << "bad item " << item;
                 } else if (auto value = sharedState(name)) {
                     EXPECT_EQ(*value, n) << name;
+                } else if (auto counter = levelCounter(s.level(), name)) {
+                    EXPECT_EQ(*counter, n) << name;
                 } else {
                     rt::Clip* scene = s.level() ? s.level()->scene() : nullptr;
                     rt::Clip* c = !scene ? nullptr : name == "scene" ? scene : scene->clip(name);

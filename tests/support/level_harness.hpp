@@ -58,6 +58,8 @@ private:
 enum class Act {
     None,         // only checks
     Press,        // pointer down at the centre of `target`
+    PressAt,      // pointer down at a stage point "x,y", or at the centre of the bounding box of
+                  // the child `target`, whatever takes the pointer there
     Release,      // pointer up there
     Move,         // pointer move there
     Hint,         // the overlay's hint button
@@ -74,7 +76,10 @@ enum class Act {
 //   her=2            the scene child at the path shows this frame right after the action
 //                    ("scene=22" for the scene clip itself)
 //   granted|refused  the hint button gave a hint or did nothing
+//   third s62_shar   the third channel plays this sound ("third none": nothing)
+//   howmany="3/10"   the scene's text field at the path shows this text
 //   HINTS_BOO=1, KEYS_SUMMA=1, CATS_SUMMA=1, SOUND=0, LEV47_S=0   shared state after the action
+//   SOST=2, HINT=0, otchet=100   the level's counters after the action
 struct Row {
     int32_t at;
     Act act;
