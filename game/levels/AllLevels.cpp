@@ -212,6 +212,28 @@ void AllLevels::unlisten(rt::DisplayObject& target, std::string_view type, std::
     }
 }
 
+// Pointer points -------------------------------------------------------------------------------
+
+namespace {
+std::function<void(rt::Event&)> atStagePoint(std::function<void(rt::Point)> fn) {
+    return [fn = std::move(fn)](rt::Event& e) {
+        if (auto* pe = dynamic_cast<rt::PointerEvent*>(&e)) fn(pe->stagePoint);
+    };
+}
+}  // namespace
+
+void AllLevels::wireAt(std::string_view path, std::string_view handler, std::function<void(rt::Point)> press) {
+    rt::DisplayObject& obj = child(path);
+    obj.setHandCursor(true);
+    obj.addEventListener(rt::pointer::DOWN, this, handler, atStagePoint(std::move(press)));
+    wiring_.push_back({obj.weak_from_this(), rt::pointer::DOWN, std::string(handler), true});
+}
+
+void AllLevels::listenAt(rt::DisplayObject& target, std::string_view type, std::string_view handler,
+                         std::function<void(rt::Point)> fn) {
+    listen(target, type, handler, atStagePoint(std::move(fn)));
+}
+
 // Per-frame counter ----------------------------------------------------------------------------
 
 void AllLevels::startRender(Counting form) {
@@ -229,10 +251,15 @@ bool AllLevels::rendering() const {
 }
 
 void AllLevels::render1() {
-    if (form_ == Counting::WhileNonZero && otchet <= 0) return;
-    if (form_ != Counting::ByLevel) ++otchet;
-    // Last statement: a report in the timeline may end the level's life.
-    timeline();
+    beforeCount();
+    if (form_ != Counting::WhileNonZero || otchet > 0) {
+        if (form_ != Counting::ByLevel) ++otchet;
+        timeline();
+        // A report in the timeline may have ended the level's life: only the handler's
+        // registration, keyed by this pointer, is looked at.
+        if (!rendering()) return;
+    }
+    everyFrame();
 }
 
 // Outcome --------------------------------------------------------------------------------------

@@ -85,6 +85,12 @@ protected:
     // Empties the level's own arrays, last step of the clean-up.
     virtual void emptyArrays() {}
 
+    // --- Shared additions for the level scripts ---------------------------------------------
+    // Run by render1 on every frame before the count, whatever the counter form (a cool-down of
+    // the level's own that also runs while the level is idle). It must not end the level.
+    virtual void beforeCount() {}
+    // -----------------------------------------------------------------------------------------
+
     // Makes the scene clip from its symbol and adds it on top of the layer.
     void makeScene(rt::Container& layer, std::string_view symbol);
     // The scene child at a dotted path; a missing child is a fault of the catalogue.
@@ -129,6 +135,16 @@ protected:
 
     // The common hint layout on one clip: frame 1 nothing, stage k at frame k + 2.
     static void showCommonHint(rt::Clip& hint, int32_t show);
+
+    // ---- Pointer points and per-frame timers (levels with drags and hold timers) ----------------
+    // A hotspot, as wire(), whose handler is given the stage point of the press.
+    void wireAt(std::string_view path, std::string_view handler, std::function<void(rt::Point)> press);
+    // A pointer listener, as listen(), whose handler is given the stage point of the event.
+    void listenAt(rt::DisplayObject& target, std::string_view type, std::string_view handler,
+                  std::function<void(rt::Point)> fn);
+    // Work of render1 after the counter and its timeline, in every frame render1 runs, also while
+    // a form (b) counter idles; not in a frame whose timeline removed render1.
+    virtual void everyFrame() {}
 
 private:
     struct Wiring {

@@ -25,9 +25,7 @@ Level58::Level58(rt::Container& layer) : AllLevels("Level58") {
     otchet = kClockStart;
     for (size_t i = 0; i < arG.size(); ++i) arG[i] = &clip("tr" + std::to_string(kTargets[i]));
     for (size_t i = 0; i < arB.size(); ++i) arB[i] = &clip("tr" + std::to_string(kDecoys[i]));
-    listen(*_sprite, rt::pointer::DOWN, "clickALL", [this](rt::Event& e) {
-        if (auto* p = dynamic_cast<rt::PointerEvent*>(&e)) clickALL(p->stagePoint);
-    });
+    listenAt(*_sprite, rt::pointer::DOWN, "clickALL", [this](rt::Point at) { clickALL(at); });
     startRender(Counting::ByLevel);
 }
 

@@ -32,15 +32,8 @@ void Level59::clickPers() {
 }
 
 void Level59::timeline() {
-    if (otchet > kIdle) {
-        ++otchet;
-        steps();
-        if (reported()) return;
-    }
-    checks();
-}
-
-void Level59::steps() {
+    if (otchet <= kIdle) return;
+    ++otchet;
     switch (otchet) {
     case 20:
         _sprite->playFrom(2);
@@ -92,7 +85,8 @@ void Level59::react() {
     stopAmbience();
 }
 
-void Level59::checks() {
+void Level59::everyFrame() {
+    // The scene clip's frame after this frame's steps.
     switch (_sprite->currentFrame()) {
     case 110:
         if (SOST == 1) {

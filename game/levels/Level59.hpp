@@ -12,10 +12,9 @@ public:
 
 private:
     void clickPers();
+    // The steps at values of otchet, then the checks at frames of the scene.
     void timeline() override;
-    // The steps at values of otchet, and the checks at frames of the scene.
-    void steps();
-    void checks();
+    void everyFrame() override;
     // The character reacts to a press that passed a check.
     void react();
     void showHint(int32_t show) override;

@@ -88,8 +88,16 @@ TEST(LevelRegistry, RefusesWhatIsNotBuiltWithAClearError) {
     }
     EXPECT_EQ(LevelRegistry::make(0, layer).error, "level id 0 is outside 1..41");
     EXPECT_EQ(layer.numChildren(), 0u);
-    EXPECT_EQ(world.session().startAtPosition(5), "play position 5: level id 1 (Level41) is not built yet");
-    EXPECT_EQ(world.session().level(), nullptr);
+    // The session refuses the first position whose level is not built yet, and builds nothing.
+    for (int32_t p = 1; p <= 41; ++p) {
+        const int32_t id = *LevelRegistry::levelIdAt(p);
+        if (LevelRegistry::find(id)) continue;
+        EXPECT_EQ(world.session().startAtPosition(p), "play position " + std::to_string(p) + ": level id " +
+                                                          std::to_string(id) + " (" + LevelRegistry::className(id) +
+                                                          ") is not built yet");
+        EXPECT_EQ(world.session().level(), nullptr);
+        break;
+    }
 }
 
 }  // namespace

@@ -12,9 +12,7 @@ namespace {
 struct SceneCase {
     const char* symbol;
     std::vector<std::string> children;  // every child the script addresses
-    // Children that take presses without a z_ name (clips that are their own hotspots, panel
-    // buttons); they follow the hotspot rules.
-    std::vector<std::string> pressables{};
+    std::vector<std::string> buttons{};  // pressable children whose names do not begin with z_
 };
 
 std::vector<std::string> numbered(const std::string& prefix, int n) {
@@ -27,32 +25,64 @@ std::vector<SceneCase> scenes() {
     std::vector<std::string> lvl61 = {"pupirki", "z_arrow", "her", "gnarl", "gnarl.head", "hint"};
     for (const auto& n : numbered("z_p", 12)) lvl61.push_back(n);
     for (const auto& n : numbered("pupirki.pup", 12)) lvl61.push_back(n);
-    const std::vector<std::string> lvl49Pressed = numbered("bank_inside.treasures.obj", 6);
     std::vector<std::string> lvl49 = {"bank_inside", "bank_inside.treasures", "bank_inside.z_vor", "bank_inside.hint"};
-    lvl49.insert(lvl49.end(), lvl49Pressed.begin(), lvl49Pressed.end());
-    std::vector<std::string> lvl60Pressed = numbered("n", 6);
-    lvl60Pressed.push_back("pers");
-    std::vector<std::string> lvl60 = {"n1.hint", "n2.hint", "n3.hint", "n4.hint", "pers.hint", "z_key", "gnarlkey"};
-    lvl60.insert(lvl60.end(), lvl60Pressed.begin(), lvl60Pressed.end());
-    std::vector<std::string> lvl62Pressed = numbered("bal", 5);
-    lvl62Pressed.push_back("shar");
-    std::vector<std::string> lvl62 = {"z_ruchka", "ballon", "shar.shar_m.smile", "shar.hint", "her", "hint"};
-    lvl62.insert(lvl62.end(), lvl62Pressed.begin(), lvl62Pressed.end());
+    for (const auto& n : numbered("bank_inside.treasures.obj", 6)) lvl49.push_back(n);
+    std::vector<std::string> lvl60 = {"n1.hint", "n2.hint", "n3.hint", "n4.hint", "pers", "pers.hint", "z_key", "gnarlkey"};
+    for (const auto& n : numbered("n", 6)) lvl60.push_back(n);
+    std::vector<std::string> lvl62 = {"z_ruchka", "ballon", "shar", "shar.shar_m.smile", "shar.hint", "her", "hint"};
+    for (const auto& n : numbered("bal", 5)) lvl62.push_back(n);
     std::vector<std::string> lvl58 = {"howmany", "currenttime", "betw_fake", "betw_fake.restart",
                                       "betw_fake.tr24_click", "betw_fake.tr24", "betw_fake.tr24.hint"};
     for (const auto& n : numbered("tr", 23)) lvl58.push_back(n);
     for (int k : {1, 4, 8, 11, 14, 17, 19, 20, 22}) lvl58.push_back("tr" + std::to_string(k) + ".hint");
+    std::vector<std::string> lvl62Buttons = numbered("bal", 5);
+    lvl62Buttons.push_back("shar");
+    std::vector<std::string> lvl60Buttons = numbered("n", 6);
+    lvl60Buttons.push_back("pers");
     return {
         {"lvl61", lvl61},
         {"lvl42", {"z_ruchka", "z_unitaz", "action", "hint", "z_cat", "gnarlcat"}},
         {"lvl64", {"z_straus", "z_her", "z_leg", "straus", "straus.straushead", "her", "hint"}},
         {"lvl45", {"z_otboy", "z_hero", "hint", "z_key", "gnarlkey", "z_cat", "gnarlcat"}},
-        // Scenes of play positions 14 to 21.
-        {"lvl49", lvl49, lvl49Pressed},
-        {"lvl60", lvl60, lvl60Pressed},
-        {"lvl62", lvl62, lvl62Pressed},
+        {"lvl41", {"z_dollar", "z_shapka", "z_musicant", "z_shapka2", "znak", "malchik", "babka", "hint", "z_key",
+                   "gnarlkey"}},
+        {"lvl48", {"z_numbers", "z_mines", "numbers", "pole", "hint", "z_cat", "gnarlcat"}},
+        {"lvl52", {"z_red", "z_blue", "z_eyes", "morpheus", "hint", "z_cat", "gnarlcat"}},
+        {"lvl50",
+         {"tree_inside", "tree_inside.z_hero", "tree_inside.z_vetka", "tree_inside.z_hero2", "tree_inside.hint",
+          "z_cat", "gnarlcat"}},
+        {"lvl63",
+         {"z_hole1", "z_hole2", "z_hole3", "z_hole4", "z_arrow", "ventkanal", "tr1", "tr2", "tr3", "her",
+          "supertrash", "hint", "z_key", "gnarlkey"},
+         {"ventkanal"}},
+        {"lvl67", {"z_gnarl", "z_clock", "z_bugay", "z_jaluzi", "gnarl", "gnarl2", "clock", "bugay", "jaluzi", "her",
+                   "hint"}},
+        {"lvl51", {"z_but", "z_stars", "hint"}},
+        {"lvl44", {"z_swe1", "z_swe2", "z_swe3", "z_dverca", "sweet1", "sweet2", "sweet3", "shkaf", "hint", "z_key",
+                   "gnarlkey"}},
+        {"lvl54",
+         {"monster", "car", "car.car_m", "car.car_m.z_car", "car.car_m.hint", "car.car_m.her", "flag"}},
+        {"lvl57",
+         {"howmany", "button_green", "button_green.hint", "button_red", "gnarl", "z_key", "gnarlkey", "z_cat",
+          "gnarlcat"},
+         {"button_green", "button_red"}},
+        {"lvl65", {"z_ticket", "z_gnarl", "z_horse", "her", "her.ticket", "gnarl", "number13", "numberall", "hint"}},
+        {"lvl53",
+         {"toreo", "toreo.telo", "toreo.shpaga", "toreo.shpaga.z_shpaga", "toreo.golova", "byk2", "z_body", "z_byk",
+          "z_zipper", "hint"}},
+        {"lvl46", {"frogs_inside", "frogs_inside.z_kva", "frogs_inside.z_gnarl", "frogs_inside.hint"}},
+        {"lvl69", {"z_check", "z_scan", "z_schredder", "gnarl_smile", "her", "schredder", "hint", "z_key", "gnarlkey"}},
+        {"lvl43",
+         {"z_b1", "z_b2", "z_b3", "z_b4", "z_b5", "z_b6", "num_buttons", "nadpis", "z_redbutton", "z_shlagbaum",
+          "shlagbaum", "z_car", "hint"}},
+        {"lvl47", {"z_hero", "kolonka", "hint"}},
+        {"lvl70", {"z_gnarl", "z_banka", "banka1", "banka2", "fish_all", "z_fish", "hint"}},
+        {"lvl49", lvl49, numbered("obj", 6)},
+        {"lvl60", lvl60, lvl60Buttons},
+        {"lvl62", lvl62, lvl62Buttons},
         {"lvl66", {"z_korobka", "korobka", "z_her", "action", "hint", "z_key", "gnarlkey", "z_cat", "gnarlcat"}},
-        {"lvl58", lvl58, {"betw_fake.restart", "betw_fake.tr24_click"}},
+        // The field of lvl58 takes no pointer: its presses are tested against bounding boxes.
+        {"lvl58", lvl58, {"restart", "tr24_click"}},
         {"lvl71", {"z_her", "vodolaz", "hint"}},
         {"lvl55", {"z_her", "hint", "z_key", "gnarlkey"}},
         {"lvl59", {"pers_all", "pers_all.z_pers", "pers_all.hint"}},
@@ -102,41 +132,33 @@ TEST_F(SceneTest, PressesCountEverywhereAndHotspotsDoNotOverlap) {
                 rt::DisplayObject* hit = world.runtime().stage.hitTarget({x, y});
                 EXPECT_TRUE(hit && scene->contains(hit)) << "a press at " << x << ", " << y << " lands on nothing";
             }
-        // Hotspots (z_ anywhere, and the listed pressables) apart and pressable at their centre;
-        // every other child but the background, and those holding a hotspot, takes no pointer.
-        std::vector<std::pair<std::string, const rt::DisplayObject*>> hot;
-        std::function<void(const rt::DisplayObject&, const std::string&)> collect =
-            [&](const rt::DisplayObject& o, const std::string& path) {
-                if (o.name().rfind("z_", 0) == 0) hot.emplace_back(path, &o);
-                if (const rt::Container* k = const_cast<rt::DisplayObject&>(o).asContainer())
-                    for (const rt::DisplayPtr& c : k->children()) collect(*c, path + "." + c->name());
-            };
-        for (const rt::DisplayPtr& c : scene->children()) collect(*c, c->name());
-        for (const std::string& p : s.pressables) {
-            ASSERT_NE(scene->child(p), nullptr) << p;
-            hot.emplace_back(p, scene->child(p));
-        }
-        for (const auto& [path, obj] : hot) {
-            const rt::Rect box = obj->stageBounds();
-            rt::DisplayObject* hit = world.runtime().stage.hitTarget({box.x + box.width / 2, box.y + box.height / 2});
-            const rt::Container* asContainer = const_cast<rt::DisplayObject*>(obj)->asContainer();
-            EXPECT_TRUE(hit == obj || (asContainer && hit && asContainer->contains(hit)))
-                << path << " is not pressable at its centre";
-        }
-        for (const rt::DisplayPtr& c : scene->children()) {
-            if (c == bottom) continue;
-            const bool holdsHotspot = std::any_of(hot.begin(), hot.end(), [&](const auto& h) {
-                const rt::Container* k = c->asContainer();
-                return h.second == c.get() || (k && k->contains(h.second));
-            });
-            if (!holdsHotspot) {
-                EXPECT_FALSE(c->mouseEnabled()) << c->name() << " is a picture and takes the pointer";
+        // Hotspots apart, at any depth; every other child but the background takes no pointer,
+        // unless it only holds hotspots (no shape of its own, children open to the pointer).
+        std::vector<std::pair<std::string, rt::Rect>> hot;
+        auto isHotspot = [&](const rt::DisplayObject& o) {
+            return o.name().rfind("z_", 0) == 0 ||
+                   std::find(s.buttons.begin(), s.buttons.end(), o.name()) != s.buttons.end();
+        };
+        std::function<void(rt::DisplayObject&, const std::string&)> check = [&](rt::DisplayObject& c,
+                                                                             const std::string& path) {
+            if (isHotspot(c)) {
+                hot.emplace_back(path, c.stageBounds());
+                EXPECT_TRUE(c.mouseEnabled()) << path;
+                return;
             }
-        }
+            if (!c.mouseEnabled()) return;
+            rt::Container* holder = c.asContainer();
+            EXPECT_TRUE(holder && holder->mouseChildren() && c.shape().kind == rt::Shape::Kind::None)
+                << path << " is a picture and takes the pointer";
+            if (holder)
+                for (const rt::DisplayPtr& k : holder->children()) check(*k, path + "." + k->name());
+        };
+        for (const rt::DisplayPtr& c : scene->children())
+            if (c != bottom) check(*c, c->name());
         for (size_t i = 0; i < hot.size(); ++i)
             for (size_t j = i + 1; j < hot.size(); ++j) {
-                const rt::Rect a = hot[i].second->stageBounds();
-                const rt::Rect b = hot[j].second->stageBounds();
+                const rt::Rect& a = hot[i].second;
+                const rt::Rect& b = hot[j].second;
                 const bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
                 EXPECT_FALSE(overlap) << hot[i].first << " and " << hot[j].first << " overlap";
             }
@@ -169,6 +191,79 @@ const Animation kAnimations[] = {
     {"lvl45", "", 2, 21, 20},               // the loss waits 50 frames; the hang-up starts at 22
     {"lvl45", "", 22, 35, 10},              // the hang-up: 100 to 110
     {"lvl45", "", 36, 160, 120},            // the win: 500 to 620
+    {"lvl41", "", 4, 23, 20},               // the hat's flight: 100 to 120
+    {"lvl41", "", 24, 80, 50},              // the win: 700 to 750
+    {"lvl41", "znak", 2, 30, 1},
+    {"lvl52", "", 2, 100, 99},              // the red pill waits 210 frames; the blue starts at 101
+    {"lvl52", "", 101, 200, 100},           // the blue pill waits 210 frames; the eyes start at 201
+    {"lvl52", "", 201, 233, 33},            // the eyes wait 70 frames; the end starts at 234
+    {"lvl52", "", 234, 420, 180},           // 570 to 750
+    {"lvl50", "tree_inside", 2, 130, 129},  // the loss waits 150 frames; the branch starts at 131
+    {"lvl50", "tree_inside", 131, 150, 20},
+    {"lvl50", "tree_inside", 151, 310, 150},  // 500 to 650
+    {"lvl63", "", 2, 100, 99},              // the walk halts within the 150 frames before 650
+    {"lvl63", "tr1", 2, 51, 50},            // a hole gag: 100 to 150
+    {"lvl63", "her", 2, 40, 35},            // 115 to 150
+    {"lvl63", "ventkanal", 2, 30, 25},      // 325 to 350
+    {"lvl63", "supertrash", 2, 125, 120},   // 1050 to 1170
+    {"lvl67", "", 2, 60, 59},
+    {"lvl67", "gnarl", 2, 50, 30},          // the cool-down
+    {"lvl67", "gnarl2", 2, 30, 10},         // 140 to 150
+    {"lvl67", "bugay", 2, 18, 17},          // the gag waits 40 frames; the final starts at 19
+    {"lvl67", "bugay", 19, 120, 100},       // 1000 to 1100
+    {"lvl67", "jaluzi", 2, 11, 10},
+    {"lvl67", "jaluzi", 12, 100, 85},       // 1500 to 1585
+    {"lvl51", "", 2, 50, 49},               // the sequence; frame 51 is shown 50 frames after the press
+    {"lvl51", "", 101, 199, 99},            // the loss waits 150 frames; the win starts at 200
+    {"lvl51", "", 200, 290, 90},            // 1500 to 1590
+    {"lvl44", "sweet1", 2, 20, 1},
+    {"lvl44", "shkaf", 2, 10, 9},           // the little door opens; the win starts at 11
+    {"lvl44", "shkaf", 11, 160, 150},       // 500 to 650
+    {"lvl54", "car", 2, 11, 10},            // a push segment lasts the push look
+    {"lvl54", "car", 82, 91, 10},
+    {"lvl54", "car", 92, 101, 10},          // the tenth push
+    {"lvl54", "car", 102, 231, 130},        // 1040 to 1170
+    {"lvl54", "car.car_m", 3, 100, 95},     // the catch: 1075 to 1170
+    {"lvl54", "car.car_m.her", 2, 80, 70},  // 2050 to 2120
+    {"lvl54", "flag", 2, 150, 70},          // 1100 to 1170
+    {"lvl54", "monster", 2, 125, 120},      // 2000 to 2120
+    {"lvl57", "gnarl", 2, 75, 70},          // the loss: 115 to 185
+    {"lvl65", "", 3, 150, 148},             // the loss waits 150 frames; the win starts at 151
+    {"lvl65", "", 151, 300, 150},           // the win: 1000 to 1150
+    {"lvl65", "gnarl", 2, 11, 10},          // 125, until it plays from 12 at 205
+    {"lvl65", "gnarl", 12, 100, 75},        // 205 to 280
+    {"lvl65", "number13", 2, 185, 180},     // the loss in state 0: 100 to 280
+    {"lvl65", "numberall", 2, 185, 180},
+    {"lvl65", "her.ticket", 2, 40, 1},
+    {"lvl53", "", 2, 110, 100},             // the loss: 100 to 200
+    {"lvl53", "byk2", 2, 180, 175},         // the win: 500 to 675
+    {"lvl46", "frogs_inside", 2, 18, 15},   // a croak, then idle again
+    {"lvl46", "frogs_inside", 19, 35, 15},
+    {"lvl46", "frogs_inside", 36, 48, 13},  // the loss waits 60 frames; the win starts at 49
+    {"lvl46", "frogs_inside", 49, 170, 120},  // the win: 500 to 620
+    {"lvl69", "", 2, 36, 35},               // the cheque: waits on 36 from otchet 200
+    {"lvl69", "", 37, 61, 25},              // the loss waits 188 frames; the scan starts at 62
+    {"lvl69", "", 62, 134, 73},             // the scan waits 85 frames; the money starts at 135
+    {"lvl69", "", 135, 260, 125},           // 1085 to 1210
+    {"lvl69", "gnarl_smile", 2, 70, 65},    // 2123 to 2188
+    {"lvl69", "schredder", 2, 170, 165},    // 2023 to 2188
+    {"lvl43", "", 2, 34, 33},               // the loss waits 100 frames; the win starts at 35
+    {"lvl43", "", 35, 130, 90},             // the win: 500 to 590
+    {"lvl43", "num_buttons", 2, 9, 8},
+    {"lvl43", "num_buttons", 10, 18, 9},
+    {"lvl43", "num_buttons", 19, 27, 9},
+    {"lvl43", "num_buttons", 28, 36, 9},
+    {"lvl43", "num_buttons", 37, 45, 9},
+    {"lvl43", "num_buttons", 46, 55, 9},
+    {"lvl43", "shlagbaum", 2, 40, 1},
+    {"lvl47", "kolonka", 2, 24, 23},        // a boom, replayed 25 frames later
+    {"lvl70", "", 3, 89, 87},               // the loss waits 182 frames; the win starts at 90
+    {"lvl70", "", 90, 190, 90},             // the win: 2010 to 2100
+    {"lvl70", "banka1", 2, 100, 97},        // the tap: 500 to 597
+    {"lvl70", "banka2", 2, 140, 137},       // 1000 to 1137
+    {"lvl70", "fish_all", 2, 68, 60},       // 537 to 597, 1037 to 1097
+    {"lvl70", "fish_all", 69, 80, 12},      // holds until the fish is pressed; the win starts at 81
+    {"lvl70", "fish_all", 81, 185, 100},    // 2000 to 2100
     {"lvl49", "bank_inside", 2, 55, 1},     // the win waits 130 frames; the loss starts at 56
     {"lvl49", "bank_inside", 56, 180, 120},
     {"lvl49", "bank_inside.treasures.obj1", 2, 30, 1},

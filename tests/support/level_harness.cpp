@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <sstream>
 
 #include "game/PhisicConstants.hpp"
@@ -121,6 +122,36 @@ std::vector<std::string> split(const std::string& text) {
     return items;
 }
 
+// A target written "@x,y": a stage point instead of a scene child.
+std::optional<rt::Point> stagePoint(const std::string& target) {
+    if (target.empty() || target[0] != '@') return std::nullopt;
+    const auto comma = target.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const std::string xs = target.substr(1, comma - 1), ys = target.substr(comma + 1);
+    char* end = nullptr;
+    const double x = std::strtod(xs.c_str(), &end);
+    if (xs.empty() || *end != '\0') return std::nullopt;
+    const double y = std::strtod(ys.c_str(), &end);
+    if (ys.empty() || *end != '\0') return std::nullopt;
+    return rt::Point{x, y};
+}
+
+// A press, release or move at a scene child or a stage point; an error text on failure.
+std::optional<std::string> pointerAct(game::LevelSession& s, Act act, const std::string& target) {
+    if (!target.empty() && target[0] == '@') {
+        std::optional<rt::Point> p = stagePoint(target);
+        if (!p && target.find(',') == std::string::npos) p = s.centreOf(target.substr(1));
+        if (!p) return "bad stage point or no scene child " + target;
+        if (act == Act::Press) s.pressAt(*p);
+        else if (act == Act::Release) s.releaseAt(*p);
+        else s.moveAt(*p);
+        return std::nullopt;
+    }
+    if (act == Act::Press) return s.press(target);
+    if (act == Act::Release) return s.release(target);
+    return s.move(target);
+}
+
 bool toInt(std::string_view text, int32_t& out) {
     auto res = std::from_chars(text.data(), text.data() + text.size(), out);
     return res.ec == std::errc() && res.ptr == text.data() + text.size();
@@ -130,7 +161,6 @@ const char* actName(Act act) {
     switch (act) {
     case Act::None: return "check";
     case Act::Press: return "press";
-    case Act::PressAt: return "press at";
     case Act::Release: return "release";
     case Act::Move: return "move";
     case Act::Hint: return "hint";
@@ -158,18 +188,6 @@ std::optional<int32_t> levelCounter(const game::AllLevels* level, const std::str
     if (name == "otchet") return c.otchet;
     if (name == "r1") return c.r1;
     return std::nullopt;
-}
-
-// "x,y" as a stage point, or the centre of a scene child's bounding box.
-std::optional<rt::Point> pointOf(game::LevelSession& s, const std::string& target) {
-    if (auto comma = target.find(','); comma != std::string::npos) {
-        try {
-            return rt::Point{std::stod(target.substr(0, comma)), std::stod(target.substr(comma + 1))};
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-    }
-    return s.centreOf(target);
 }
 
 struct Expected {
@@ -206,17 +224,9 @@ void play(const Walkthrough& walk) {
         switch (row.act) {
         case Act::None: break;
         case Act::Press:
-            if (auto e = s.press(row.target)) ADD_FAILURE() << *e;
-            break;
-        case Act::PressAt:
-            if (auto p = pointOf(s, row.target)) s.pressAt(*p);
-            else ADD_FAILURE() << "no point " << row.target;
-            break;
         case Act::Release:
-            if (auto e = s.release(row.target)) ADD_FAILURE() << *e;
-            break;
         case Act::Move:
-            if (auto e = s.move(row.target)) ADD_FAILURE() << *e;
+            if (auto e = pointerAct(s, row.act, row.target)) ADD_FAILURE() << *e;
             break;
         case Act::Hint: granted = s.hint(); break;
         case Act::SoundButton: s.soundButton(); break;
@@ -256,11 +266,12 @@ void play(const Walkthrough& walk) {
                 auto ch = game::Zvuki::thirdChannel();
                 const std::string playing = ch && ch->playing() ? ch->sound() : "none";
                 EXPECT_EQ(playing, item.substr(6)) << "the third channel";
-            } else if (auto q = item.find("=\""); q != std::string::npos && item.back() == '"') {
+            } else if (item.rfind("text ", 0) == 0 && item.find('=') != std::string::npos) {
+                const std::string path = item.substr(5, item.find('=') - 5);
                 rt::Clip* scene = s.level() ? s.level()->scene() : nullptr;
-                rt::TextField* field = scene ? scene->text(item.substr(0, q)) : nullptr;
-                if (!field) ADD_FAILURE() << "no text field " << item.substr(0, q) << " in the scene";
-                else EXPECT_EQ(field->text(), item.substr(q + 2, item.size() - q - 3)) << item.substr(0, q);
+                rt::TextField* field = scene ? scene->text(path) : nullptr;
+                if (!field) ADD_FAILURE() << "no text field " << path << " in the scene";
+                else EXPECT_EQ(field->text(), item.substr(item.find('=') + 1)) << path;
             } else if (item == "silent") {
                 EXPECT_TRUE(started.empty()) << "started: " << testing::PrintToString(started);
             } else if (item == "granted" || item == "refused") {

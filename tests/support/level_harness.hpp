@@ -58,8 +58,6 @@ private:
 enum class Act {
     None,         // only checks
     Press,        // pointer down at the centre of `target`
-    PressAt,      // pointer down at a stage point "x,y", or at the centre of the bounding box of
-                  // the child `target`, whatever takes the pointer there
     Release,      // pointer up there
     Move,         // pointer move there
     Hint,         // the overlay's hint button
@@ -67,7 +65,9 @@ enum class Act {
     Destroy,      // the level is left
 };
 
-// At frame `at` (frames since the build), do `act` on `target`, then check `expect`: a list of
+// At frame `at` (frames since the build), do `act` on `target` (a scene path, or for a press,
+// release or move a stage point written "@x,y", or "@path" for the centre of that scene child's
+// bounding box whatever lies on top there), then check `expect`: a list of
 // items separated by ", ":
 //   Win@655          this report at that frame (every report of the play must be expected)
 //   sound s61_pop    the action starts this library sound
@@ -75,9 +75,9 @@ enum class Act {
 //   ambience s45_pogo   the ambience channel plays this sound ("ambience none": nothing)
 //   her=2            the scene child at the path shows this frame right after the action
 //                    ("scene=22" for the scene clip itself)
+//   text howmany=0/100   the scene's text field at the path shows this text
 //   granted|refused  the hint button gave a hint or did nothing
 //   third s62_shar   the third channel plays this sound ("third none": nothing)
-//   howmany="3/10"   the scene's text field at the path shows this text
 //   HINTS_BOO=1, KEYS_SUMMA=1, CATS_SUMMA=1, SOUND=0, LEV47_S=0   shared state after the action
 //   SOST=2, HINT=0, otchet=100   the level's counters after the action
 struct Row {
