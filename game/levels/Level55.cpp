@@ -23,8 +23,12 @@ void Level55::ClickHER() {
     _sprite->playFrom(SOST * 10 + 2);
     ++SOST;
     Zvuki::PLAY_PROMO(64);
-    // The tenth press locks the hints; the hero is disarmed when its animation has run.
-    HINTS_FUNCITON(10, SOST < kPresses ? 0 : 10, SOST < kPresses ? 2 : 3);
+    if (SOST < kPresses) {
+        HINTS_FUNCITON(10, 0, 2);
+    } else {
+        // The deciding press locks the hints; the hero is disarmed once its animation has run.
+        HINTS_FUNCITON(10, 10, 3);
+    }
 }
 
 void Level55::timeline() {

@@ -67,6 +67,7 @@ void Level58::clickALL(rt::Point at) {
             decoy->showFrame(2);
             Zvuki::PLAY_PROMO(75);
             FAIL_MENU();
+            // With all nine found the hint moves to the tenth target; no target index is needed.
             if (SOST == kInField) TEST_CHANGE_HINTS(-1);
             else HINTS_FUNCITON(10, 10, 3);
             return;
