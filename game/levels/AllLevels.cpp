@@ -255,8 +255,8 @@ void AllLevels::render1() {
     // A report in the timeline may end the level's life.
     const std::shared_ptr<bool> alive = alive_;
     beforeCount();
-    if (form_ == Counting::EveryFrame || otchet > 0) {
-        ++otchet;
+    if (form_ != Counting::WhileNonZero || otchet > 0) {
+        if (form_ != Counting::ByLevel) ++otchet;
         timeline();
     }
     if (!*alive || reported_ || destroyed_ || !rendering()) return;

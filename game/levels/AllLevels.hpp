@@ -23,6 +23,8 @@ public:
     enum class Counting {
         EveryFrame,     // (a) started by the press that opens a branch
         WhileNonZero,   // (b) started by the constructor; counts only while otchet > 0
+        // Additions for levels with counters of their own ------------------------------------
+        ByLevel,        // the level's timeline() moves otchet itself (counting down, other idles)
     };
 
     ~AllLevels() override;

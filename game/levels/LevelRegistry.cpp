@@ -12,21 +12,29 @@
 #include "game/levels/Level46.hpp"
 #include "game/levels/Level47.hpp"
 #include "game/levels/Level48.hpp"
+#include "game/levels/Level49.hpp"
 #include "game/levels/Level50.hpp"
 #include "game/levels/Level51.hpp"
 #include "game/levels/Level52.hpp"
 #include "game/levels/Level53.hpp"
 #include "game/levels/Level54.hpp"
+#include "game/levels/Level55.hpp"
 #include "game/levels/Level56.hpp"
 #include "game/levels/Level57.hpp"
+#include "game/levels/Level58.hpp"
+#include "game/levels/Level59.hpp"
+#include "game/levels/Level60.hpp"
 #include "game/levels/Level61.hpp"
+#include "game/levels/Level62.hpp"
 #include "game/levels/Level63.hpp"
 #include "game/levels/Level64.hpp"
 #include "game/levels/Level65.hpp"
+#include "game/levels/Level66.hpp"
 #include "game/levels/Level67.hpp"
 #include "game/levels/Level68.hpp"
 #include "game/levels/Level69.hpp"
 #include "game/levels/Level70.hpp"
+#include "game/levels/Level71.hpp"
 #include "game/levels/Level72.hpp"
 #include "game/levels/Level73.hpp"
 #include "game/levels/Level74.hpp"
@@ -57,21 +65,29 @@ constexpr std::array kLevels{
     LevelEntry{6, "Level46", "lvl46", &makeLevel<Level46>},
     LevelEntry{7, "Level47", "lvl47", &makeLevel<Level47>},
     LevelEntry{8, "Level48", "lvl48", &makeLevel<Level48>},
+    LevelEntry{9, "Level49", "lvl49", &makeLevel<Level49>},
     LevelEntry{10, "Level50", "lvl50", &makeLevel<Level50>},
     LevelEntry{11, "Level51", "lvl51", &makeLevel<Level51>},
     LevelEntry{12, "Level52", "lvl52", &makeLevel<Level52>},
     LevelEntry{13, "Level53", "lvl53", &makeLevel<Level53>},
     LevelEntry{14, "Level54", "lvl54", &makeLevel<Level54>},
+    LevelEntry{15, "Level55", "lvl55", &makeLevel<Level55>},
     LevelEntry{16, "Level56", "lvl56", &makeLevel<Level56>},
     LevelEntry{17, "Level57", "lvl57", &makeLevel<Level57>},
+    LevelEntry{18, "Level58", "lvl58", &makeLevel<Level58>},
+    LevelEntry{19, "Level59", "lvl59", &makeLevel<Level59>},
+    LevelEntry{20, "Level60", "lvl60", &makeLevel<Level60>},
     LevelEntry{21, "Level61", "lvl61", &makeLevel<Level61>},
+    LevelEntry{22, "Level62", "lvl62", &makeLevel<Level62>},
     LevelEntry{23, "Level63", "lvl63", &makeLevel<Level63>},
     LevelEntry{24, "Level64", "lvl64", &makeLevel<Level64>},
     LevelEntry{25, "Level65", "lvl65", &makeLevel<Level65>},
+    LevelEntry{26, "Level66", "lvl66", &makeLevel<Level66>},
     LevelEntry{27, "Level67", "lvl67", &makeLevel<Level67>},
     LevelEntry{28, "Level68", "lvl68", &makeLevel<Level68>},
     LevelEntry{29, "Level69", "lvl69", &makeLevel<Level69>},
     LevelEntry{30, "Level70", "lvl70", &makeLevel<Level70>},
+    LevelEntry{31, "Level71", "lvl71", &makeLevel<Level71>},
     LevelEntry{32, "Level72", "lvl72", &makeLevel<Level72>},
     LevelEntry{33, "Level73", "lvl73", &makeLevel<Level73>},
     LevelEntry{34, "Level74", "lvl74", &makeLevel<Level74>},

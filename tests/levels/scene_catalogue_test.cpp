@@ -40,6 +40,20 @@ std::vector<SceneCase> scenes() {
     std::vector<std::string> lvl45y = {"count1", "count2", "hint"};
     for (const char* prefix : {"z_homa", "homa", "molot"})
         for (const auto& n : numbered(prefix, 6)) lvl45y.push_back(n);
+    std::vector<std::string> lvl49 = {"bank_inside", "bank_inside.treasures", "bank_inside.z_vor", "bank_inside.hint"};
+    for (const auto& n : numbered("bank_inside.treasures.obj", 6)) lvl49.push_back(n);
+    std::vector<std::string> lvl60 = {"n1.hint", "n2.hint", "n3.hint", "n4.hint", "pers", "pers.hint", "z_key", "gnarlkey"};
+    for (const auto& n : numbered("n", 6)) lvl60.push_back(n);
+    std::vector<std::string> lvl62 = {"z_ruchka", "ballon", "shar", "shar.shar_m.smile", "shar.hint", "her", "hint"};
+    for (const auto& n : numbered("bal", 5)) lvl62.push_back(n);
+    std::vector<std::string> lvl58 = {"howmany", "currenttime", "betw_fake", "betw_fake.restart",
+                                      "betw_fake.tr24_click", "betw_fake.tr24", "betw_fake.tr24.hint"};
+    for (const auto& n : numbered("tr", 23)) lvl58.push_back(n);
+    for (int k : {1, 4, 8, 11, 14, 17, 19, 20, 22}) lvl58.push_back("tr" + std::to_string(k) + ".hint");
+    std::vector<std::string> lvl62Buttons = numbered("bal", 5);
+    lvl62Buttons.push_back("shar");
+    std::vector<std::string> lvl60Buttons = numbered("n", 6);
+    lvl60Buttons.push_back("pers");
     return {
         {"lvl61", lvl61},
         {"lvl42", {"z_ruchka", "z_unitaz", "action", "hint", "z_cat", "gnarlcat"}},
@@ -103,6 +117,15 @@ std::vector<SceneCase> scenes() {
         {"lvl47y", {"z_her", "z_gnarl", "z_ventil1", "z_ventil2", "her", "gnarl", "ventil1", "ventil2",
                     "ventil2.lampa", "hint", "z_cat", "gnarlcat"}},
         {"lvl48y", {"z_her", "z_gnarl", "z_pizza", "her", "gnarl", "hint"}},
+        {"lvl49", lvl49, numbered("obj", 6)},
+        {"lvl60", lvl60, lvl60Buttons},
+        {"lvl62", lvl62, lvl62Buttons},
+        {"lvl66", {"z_korobka", "korobka", "z_her", "action", "hint", "z_key", "gnarlkey", "z_cat", "gnarlcat"}},
+        // The field of lvl58 takes no pointer: its presses are tested against bounding boxes.
+        {"lvl58", lvl58, {"restart", "tr24_click"}},
+        {"lvl71", {"z_her", "vodolaz", "hint"}},
+        {"lvl55", {"z_her", "hint", "z_key", "gnarlkey"}},
+        {"lvl59", {"pers_all", "pers_all.z_pers", "pers_all.hint"}},
     };
 }
 
@@ -355,6 +378,29 @@ const Animation kAnimations[] = {
     {"lvl48y", "", 17, 31, 15},
     {"lvl48y", "", 92, 109, 18},            // the seventh slice; holds until the loss
     {"lvl48y", "", 110, 410, 295},          // 515 to the win at 810
+    {"lvl49", "bank_inside", 2, 55, 1},     // the win waits 130 frames; the loss starts at 56
+    {"lvl49", "bank_inside", 56, 180, 120},
+    {"lvl49", "bank_inside.treasures.obj1", 2, 30, 1},
+    {"lvl60", "n1", 2, 25, 20},             // shown in the demonstration, 20 frames apart
+    {"lvl60", "n5", 26, 80, 50},            // out of order: 1000 to 1050
+    {"lvl60", "pers", 2, 130, 120},         // 2000 to 2120
+    {"lvl62", "bal1", 2, 20, 1},
+    {"lvl62", "shar", 2, 151, 150},         // filled over the hold: 600 to 750
+    {"lvl62", "shar", 152, 365, 210},       // 1500 to 1710
+    {"lvl66", "action", 2, 111, 1},         // the loss waits 170 frames; the win starts at 112
+    {"lvl66", "action", 112, 310, 195},     // 1000 to 1195
+    {"lvl58", "", 2, 30, 1},                // the fail panel comes and stays
+    {"lvl58", "betw_fake.tr24", 2, 80, 70}, // 2070 to 2000
+    {"lvl71", "", 2, 99, 1},                // the loss waits 100 frames; the hold starts at 100
+    {"lvl71", "", 100, 370, 270},           // 115 to 385
+    {"lvl71", "vodolaz", 2, 220, 210},      // 280 to 490
+    {"lvl55", "", 2, 11, 10},               // each press: 10 frames to idle
+    {"lvl55", "", 82, 91, 10},
+    {"lvl55", "", 92, 171, 80},             // the tenth press to the win
+    {"lvl59", "", 2, 301, 299},             // the level's own course to the frame after 300
+    {"lvl59", "", 302, 350, 1},             // the loss waits 80 frames; 351 starts another
+    {"lvl59", "", 351, 400, 1},
+    {"lvl59", "", 401, 500, 90},            // 235 to 325
 };
 
 TEST_F(SceneTest, AnimationsStopBeforeTheNextStartAndLastTheWait) {

@@ -140,8 +140,9 @@ std::optional<rt::Point> stagePoint(const std::string& target) {
 // A press, release or move at a scene child or a stage point; an error text on failure.
 std::optional<std::string> pointerAct(game::LevelSession& s, Act act, const std::string& target) {
     if (!target.empty() && target[0] == '@') {
-        const std::optional<rt::Point> p = stagePoint(target);
-        if (!p) return "bad stage point " + target;
+        std::optional<rt::Point> p = stagePoint(target);
+        if (!p && target.find(',') == std::string::npos) p = s.centreOf(target.substr(1));
+        if (!p) return "bad stage point or no scene child " + target;
         if (act == Act::Press) s.pressAt(*p);
         else if (act == Act::Release) s.releaseAt(*p);
         else s.moveAt(*p);
@@ -204,6 +205,17 @@ std::vector<std::string> words(const std::string& item) {
     in >> w;
     while (in >> w) out.push_back(w);
     return out;
+}
+
+// The level's own counters, by name.
+std::optional<int32_t> levelCounter(const game::AllLevels* level, const std::string& name) {
+    if (!level) return std::nullopt;
+    const auto c = level->counters();
+    if (name == "SOST") return c.SOST;
+    if (name == "HINT") return c.HINT;
+    if (name == "otchet") return c.otchet;
+    if (name == "r1") return c.r1;
+    return std::nullopt;
 }
 
 struct Expected {
@@ -286,6 +298,10 @@ void play(const Walkthrough& walk) {
                 auto ch = game::Zvuki::ambienceChannel();
                 const std::string playing = ch && ch->playing() ? ch->sound() : "none";
                 EXPECT_EQ(playing, name) << "the ambience";
+            } else if (item.rfind("third ", 0) == 0) {
+                auto ch = game::Zvuki::thirdChannel();
+                const std::string playing = ch && ch->playing() ? ch->sound() : "none";
+                EXPECT_EQ(playing, item.substr(6)) << "the third channel";
             } else if (item.rfind("text ", 0) == 0 && item.find('=') != std::string::npos) {
                 const std::string path = item.substr(5, item.find('=') - 5);
                 rt::Clip* scene = s.level() ? s.level()->scene() : nullptr;
@@ -329,6 +345,8 @@ void play(const Walkthrough& walk) {
                     ADD_FAILURE() << "bad item " << item;
                 } else if (auto value = sharedState(name)) {
                     EXPECT_EQ(*value, n) << name;
+                } else if (auto counter = levelCounter(s.level(), name)) {
+                    EXPECT_EQ(*counter, n) << name;
                 } else {
                     rt::Clip* scene = s.level() ? s.level()->scene() : nullptr;
                     rt::Clip* c = !scene ? nullptr : name == "scene" ? scene : scene->clip(name);

@@ -70,7 +70,8 @@ enum class Act {
 };
 
 // At frame `at` (frames since the build), do `act` on `target` (a scene path, or for a press,
-// release or move a stage point written "@x,y"), then check `expect`: a list of
+// release or move a stage point written "@x,y", or "@path" for the centre of that scene child's
+// bounding box whatever lies on top there), then check `expect`: a list of
 // items separated by ", ":
 //   Win@655          this report at that frame (every report of the play must be expected)
 //   sound s61_pop    the action starts this library sound
@@ -84,7 +85,9 @@ enum class Act {
 //                    path: it is empty)
 //   at ezh 646 607   the scene child at the path lies at this x and y of its parent
 //   volume ambience 0.7   the ambience (or "third") channel plays at this volume
+//   third s62_shar   the third channel plays this sound ("third none": nothing)
 //   HINTS_BOO=1, KEYS_SUMMA=1, CATS_SUMMA=1, SOUND=0, LEV47_S=0   shared state after the action
+//   SOST=2, HINT=0, otchet=100   the level's counters after the action
 struct Row {
     int32_t at;
     Act act;
