@@ -109,7 +109,7 @@ void Screen::endEntering(std::string_view handler) {
     detach(handler);
 }
 
-void Screen::beginLeave(int32_t code, std::string_view handler, std::function<void()> count, bool swallowBack) {
+void Screen::startLeave(bool swallowBack) {
     leaving_ = true;
     unwireAll();
     if (swallowBack) publishBack(BackKey::swallow);
@@ -117,7 +117,24 @@ void Screen::beginLeave(int32_t code, std::string_view handler, std::function<vo
     // The entering fade goes with its countdown: the counter now counts towards the action.
     removeFade();
     layFade(FADE_IN);
+}
+
+void Screen::beginLeave(int32_t code, std::string_view handler, std::function<void()> count, bool swallowBack) {
+    startLeave(swallowBack);
     otchet = code + PhisicConstants::FADES_TIME;
+    attach(handler, std::move(count));
+}
+
+void Screen::beginEnteringUp(int32_t target, std::string_view handler, std::function<void()> count) {
+    leaving_ = false;
+    layFade(FADE_OUT);
+    otchet = target - PhisicConstants::FADES_TIME;
+    attach(handler, std::move(count));
+}
+
+void Screen::beginLeaveUp(int32_t target, std::string_view handler, std::function<void()> count, bool swallowBack) {
+    startLeave(swallowBack);
+    otchet = target - PhisicConstants::FADES_TIME;
     attach(handler, std::move(count));
 }
 

@@ -90,6 +90,11 @@ protected:
     // the counting handler attached. The handler performs the action when otchet equals `code`.
     void beginLeave(int32_t code, std::string_view handler, std::function<void()> count, bool swallowBack = true);
 
+    // The counting-up form of both: otchet starts FADES_TIME below `target` and the handler,
+    // which increments it first, acts when it equals `target`.
+    void beginEnteringUp(int32_t target, std::string_view handler, std::function<void()> count);
+    void beginLeaveUp(int32_t target, std::string_view handler, std::function<void()> count, bool swallowBack = true);
+
     // Buttons. A press listener (pointer down) under the handler name; with `click` the press
     // first plays the interface click. Wiring the same button and name again does nothing.
     void wire(rt::DisplayObject& button, std::string_view handler, std::function<void(rt::Event&)> press,
@@ -120,6 +125,8 @@ protected:
     void tearDown();
 
 private:
+    void startLeave(bool swallowBack);
+
     struct Wiring {
         std::weak_ptr<rt::DisplayObject> target;
         std::string handler;

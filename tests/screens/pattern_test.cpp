@@ -66,6 +66,34 @@ private:
     rt::ClipPtr clip_;
 };
 
+// The counting-up form: entering ends at 100, the leave acts at 500.
+class UpScreen : public game::Screen {
+public:
+    explicit UpScreen(rt::Container& layer) : Screen(layer, "UpScreen") {
+        clip_ = addClip("pattern_screen");
+        beginEnteringUp(100, "render", [this] { render(); });
+    }
+    void leave() { beginLeaveUp(500, "render", [this] { render(); }); }
+    void destroy() {
+        tearDown();
+        dropClip(clip_);
+    }
+    rt::Clip& clip() { return *clip_; }
+
+private:
+    void render() {
+        ++otchet;
+        if (otchet == 100) {
+            endEntering("render");
+            wire(child(*clip_, "late"), "clickLate", [](rt::Event&) {});
+        } else if (otchet == 500) {
+            detach("render");
+            report(game::AllEvents::GO_TO_MENU);
+        }
+    }
+    rt::ClipPtr clip_;
+};
+
 class PatternTest : public testing::Test {
 protected:
     PatternTest() {
@@ -195,6 +223,24 @@ TEST_F(PatternTest, DestroyInAnyStateLeavesNothing) {
         world.frames(30);
         EXPECT_TRUE(world.events().empty()) << "nothing is reported after destroy";
     }
+}
+
+TEST_F(PatternTest, CountingUpForm) {
+    UpScreen screen(world.layer());
+    EXPECT_EQ(screen.counter(), 90);
+    world.frames(9);
+    EXPECT_FALSE(screen.isWired(screentest::at(screen.clip(), "late")));
+    world.frames(1);
+    EXPECT_EQ(screen.fadeClip(), nullptr);
+    EXPECT_TRUE(screen.isWired(screentest::at(screen.clip(), "late")));
+    world.mark();
+    screen.leave();
+    EXPECT_EQ(screen.counter(), 490);
+    EXPECT_EQ(screen.fadeClip()->symbolName(), "fade_in");
+    EXPECT_EQ(screen.wiredCount(), 0u);
+    world.frames(12);
+    EXPECT_EQ(world.events(), std::vector<std::string>{"GoTomenu@10"});
+    screen.destroy();
 }
 
 TEST_F(PatternTest, ScreenDestroyedFromItsOwnReport) {
