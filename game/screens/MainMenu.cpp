@@ -54,6 +54,12 @@ constexpr std::array<Link, 4> kLinks{{
     {"but_zrvdw", &SSYLKI::ZRV_Dimwick},
     {"but_zrvgr", &SSYLKI::ZRV_Goofrun},
 }};
+// The language button's and the table's frame; an index from a damaged record shows English, as
+// the localised clips do.
+int32_t languageFrame() {
+    const int32_t index = PhisicConstants::LANGUAGE_GAME;
+    return index >= 0 && index < kLanguages ? index + 1 : 1;
+}
 }  // namespace
 
 MainMenu::MainMenu(rt::Container& layer) : MenuScreen(layer, "MainMenu") { MAIN_SCREEN(); }
@@ -74,7 +80,7 @@ void MainMenu::MAIN_SCREEN() {
     refreshSound();
     beginEntering(kRenderMain, [this] { renderMain(); });
     rt::Clip& lang = clipAt(face, "lang");
-    lang.showFrame(PhisicConstants::LANGUAGE_GAME + 1);
+    lang.showFrame(languageFrame());
     wire(lang, "clickLang", [this](rt::Event&) { openLang(); });
     PhisicConstants::MEZ_PEREHOD = 0;
     if (PhisicConstants::IS_IOS) clipAt(face, "mgpanel").showFrame(SSYLKI::QUIBBLETON_BOO ? 2 : 3);
@@ -158,7 +164,7 @@ void MainMenu::openLang() {
     panel.playFrom(2);
     click();
     rt::Clip& langTable = clipAt(panel, "lang_table");
-    langTable.showFrame(PhisicConstants::LANGUAGE_GAME + 1);
+    langTable.showFrame(languageFrame());
     publishBack(BackKey::languagePanel);
     for (int32_t i = 1; i <= kLanguages; ++i) {
         rt::DisplayObject& button = child(langTable, "lang" + std::to_string(i));
@@ -174,8 +180,8 @@ void MainMenu::chooseLang(rt::DisplayObject& button) {
     if (it == _lang_ar.end() || !table) return;
     PhisicConstants::LANGUAGE_GAME = static_cast<int32_t>(it - _lang_ar.begin());
     rt::Clip& face = *table;
-    clipAt(face, "langpanel.lang_table").showFrame(PhisicConstants::LANGUAGE_GAME + 1);
-    clipAt(face, "lang").showFrame(PhisicConstants::LANGUAGE_GAME + 1);
+    clipAt(face, "langpanel.lang_table").showFrame(languageFrame());
+    clipAt(face, "lang").showFrame(languageFrame());
     relocaliseMain();
     report(AllEvents::SAVING_FUNCTION);
     clickEndLang();

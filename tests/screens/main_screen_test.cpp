@@ -183,6 +183,15 @@ TEST_F(MainScreenTest, LanguageChosenDuringTheEnteringFadeAndTheSameLanguageAgai
     EXPECT_TRUE(menu->isWired(at(mainFace(), "startgame")));
 }
 
+TEST_F(MainScreenTest, DamagedLanguageIndexShowsEnglish) {
+    PhisicConstants::LANGUAGE_GAME = 40;
+    buildMenu();
+    EXPECT_EQ(clipAt(mainFace(), "lang").currentFrame(), 1);
+    EXPECT_EQ(clipAt(mainFace(), "title_mm").currentFrame(), 1);
+    ASSERT_TRUE(pressMain("lang"));
+    EXPECT_EQ(clipAt(mainFace(), "langpanel.lang_table").currentFrame(), 1);
+}
+
 TEST_F(MainScreenTest, BackdropAndBackKeyCloseTheLanguagePanel) {
     buildMenu();
     world.frames(10);
