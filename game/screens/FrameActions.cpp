@@ -1,0 +1,13 @@
+#include "game/screens/FrameActions.hpp"
+
+#include "game/PhisicConstants.hpp"
+#include "runtime/display.hpp"
+
+namespace game {
+
+void registerFrameActions() {
+    rt::FrameActions::define(LOCALISE_ACTION, [](rt::Clip& clip) { PhisicConstants::СHANGE_LANG(clip); });
+    rt::FrameActions::define(ANDROID_LOOK_ACTION, [](rt::Clip& clip) { PhisicConstants::CHANGE_IF_ANDROID(clip); });
+}
+
+}  // namespace game
