@@ -60,7 +60,7 @@ void GnarlCinema::fadeFrame() {
     }
 }
 
-void GnarlCinema::clickMAIN(rt::Event&) {
+void GnarlCinema::clickMAIN(const rt::Event&) {
     if (!_sprite) return;
     unwireAll();
     detach(kState);

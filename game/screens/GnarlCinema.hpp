@@ -31,7 +31,7 @@ public:
     ~GnarlCinema() override;
 
     // Leaves the room; also the back action of code 12.
-    void clickMAIN(rt::Event& press);
+    void clickMAIN(const rt::Event& press = syntheticPress());
     void DESTROY();
 
     // What tests read.

@@ -12,6 +12,7 @@
 #include "game/SSYLKI.hpp"
 #include "game/Settings.hpp"
 #include "game/screens/PromezMenu.hpp"
+#include "tests/screens/between_symbols.hpp"
 #include "tests/support/screen_harness.hpp"
 
 namespace {
@@ -354,6 +355,26 @@ TEST_F(BetweenTest, DocumentMayDestroyThePanelInsideItsEvent) {
     EXPECT_EQ(world.leftovers(), std::vector<std::string>{});
     EXPECT_EQ(world.takeClicks(), 1);
     panel->removeListenersOf(this);
+}
+
+TEST_F(BetweenTest, CatalogueHasWhatThePanelsAddress) {
+    const std::vector<screentest::Part> common{{"between_fly.mainmenu", 1, true}, {"between_fly.restart", 1, true}};
+    const std::vector<screentest::Part> win{{"between_fly.levelscore", 0},  {"between_fly.totalscore", 0},
+                                            {"between_fly.kubok_icon", 1},  {"between_fly.submitscore", 4, true},
+                                            {"between_fly.zrvuests", 10, true}, {"crosspromo", 6, true}};
+    auto with = [&](std::vector<screentest::Part> parts, std::vector<screentest::Part> more) {
+        parts.insert(parts.end(), common.begin(), common.end());
+        parts.insert(parts.end(), more.begin(), more.end());
+        return parts;
+    };
+    screentest::expectSymbol("between_win", with(win, {{"between_fly", 1}, {"between_fly.next", 1, true}}));
+    screentest::expectSymbol("between_complete", with(win, {{"between_fly", 2},
+                                                            {"between_fly.startgame", 1, true},
+                                                            {"between_fly.newlevelpack", 1, true},
+                                                            {"between_fly.but_rate", 1, true}}));
+    screentest::expectSymbol("between_win_extra",
+                             with(win, {{"between_fly", 2}, {"between_fly.but_rate", 1, true}}));
+    screentest::expectSymbol("between_fail", with({}, {{"between_fly", 1}}));
 }
 
 }  // namespace

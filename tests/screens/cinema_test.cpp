@@ -12,6 +12,7 @@
 #include "game/PhisicConstants.hpp"
 #include "game/Zvuki.hpp"
 #include "game/screens/GnarlCinema.hpp"
+#include "tests/screens/between_symbols.hpp"
 #include "tests/support/screen_harness.hpp"
 
 namespace {
@@ -101,8 +102,7 @@ TEST_F(CinemaTest, OpenedWithAReadyVideoShowsItAtOnceAndBackLeavesWithinTenFrame
     open();
     EXPECT_EQ(button(), Frame::ready);
     world.frames(3);
-    rt::PointerEvent back = game::Screen::syntheticPress();
-    room->clickMAIN(back);
+    room->clickMAIN();
     EXPECT_EQ(PhisicConstants::ANDROID_BACK, game::BackKey::swallow);
     EXPECT_EQ(world.takeClicks(), 1);
     world.frames(20);
@@ -289,6 +289,15 @@ TEST_F(CinemaTest, DocumentMayDestroyTheRoomInsideItsEvent) {
     world.frames(12);
     EXPECT_EQ(world.leftovers(), std::vector<std::string>{});
     room->removeListenersOf(this);
+}
+
+TEST_F(CinemaTest, CatalogueHasWhatTheRoomAddresses) {
+    screentest::expectSymbol("gnarlcinema", {{"", 5},
+                                             {"cin_in", 2},
+                                             {"cin_in.hints", 0},
+                                             {"startads", 4, true},
+                                             {"startads.congrat", 40},
+                                             {"returnmain", 10, true}});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/PhisicConstants.hpp"
 #include "game/Zvuki.hpp"
 #include "game/screens/NadpisiNaUrovne.hpp"
+#include "tests/screens/between_symbols.hpp"
 #include "tests/support/screen_harness.hpp"
 
 namespace {
@@ -298,6 +299,17 @@ TEST_F(OverlayTest, DocumentMayDestroyAndRebuildTheOverlayInsideItsEvent) {
     world.noteLayers();
     overlay->destroy();
     EXPECT_EQ(world.leftovers(), std::vector<std::string>{});
+}
+
+TEST_F(OverlayTest, CatalogueHasWhatTheOverlayAddresses) {
+    screentest::expectSymbol("menu_game", {{"", 10},
+                                           {"sound", 2, true},
+                                           {"hint", 3, true},
+                                           {"returnmain", 1, true},
+                                           {"lvl_show", 17},
+                                           {"lvl_show.level", 0},
+                                           {"medals", 0},
+                                           {"cats", 0}});
 }
 
 }  // namespace

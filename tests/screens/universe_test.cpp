@@ -11,6 +11,7 @@
 #include "game/SSYLKI.hpp"
 #include "game/Settings.hpp"
 #include "game/screens/ZRV_Universe.hpp"
+#include "tests/screens/between_symbols.hpp"
 #include "tests/support/screen_harness.hpp"
 
 namespace {
@@ -195,6 +196,13 @@ TEST_F(UniverseTest, DocumentMayDestroyTheOverlayInsideItsEvent) {
     world.frames(20);
     EXPECT_EQ(world.topLayer().numChildren(), 0u);
     overlay->removeListenersOf(this);
+}
+
+TEST_F(UniverseTest, CatalogueHasWhatTheOverlayAddresses) {
+    std::vector<screentest::Part> parts{{"", 5}, {"zrv_all", 3}, {"returnmain", 10, true}};
+    for (const ZRV_Universe::StoreButton& b : ZRV_Universe::storeButtons())
+        parts.push_back({"zrv_all." + std::string(b.name), 8, true});
+    screentest::expectSymbol("zrv_universe", parts);
 }
 
 }  // namespace
