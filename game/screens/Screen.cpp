@@ -93,6 +93,7 @@ void Screen::detach(std::string_view name) {
 }
 
 void Screen::beginEntering(std::string_view handler, std::function<void()> count) {
+    leaving_ = false;
     layFade(FADE_OUT);
     otchet = PhisicConstants::FADES_TIME;
     attach(handler, std::move(count));
@@ -104,6 +105,7 @@ void Screen::endEntering(std::string_view handler) {
 }
 
 void Screen::beginLeave(int32_t code, std::string_view handler, std::function<void()> count, bool swallowBack) {
+    leaving_ = true;
     unwireAll();
     if (swallowBack) publishBack(BackKey::swallow);
     click();
@@ -165,6 +167,7 @@ int32_t Screen::scoreFrameOnBuild() {
 void Screen::report(const std::string& type) { reportGameEvent(*this, name_, type); }
 
 void Screen::tearDown() {
+    leaving_ = false;
     removeFade();
     if (rt::hasCurrent()) rt::current().stage.removeFrameHandlersOf(this);
     unwireAll();

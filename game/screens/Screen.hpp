@@ -47,6 +47,8 @@ public:
     bool isWired(const rt::DisplayObject& button) const;
     size_t wiredCount() const { return wiring_.size(); }
     bool hasFrameHandler(std::string_view name) const;
+    // From the start of a leave until the screen is entered again or destroyed.
+    bool leaving() const { return leaving_; }
 
 protected:
     // `name` is the screen's name in the trace ("MainMenu").
@@ -127,6 +129,7 @@ private:
     std::string name_;
     rt::ClipPtr fades_;
     std::vector<Wiring> wiring_;
+    bool leaving_ = false;
 };
 
 }  // namespace game

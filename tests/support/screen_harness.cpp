@@ -5,6 +5,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "game/AllReklama.hpp"
+#include "game/SSYLKI.hpp"
 #include "game/screens/FrameActions.hpp"
 
 namespace screentest {
@@ -17,6 +19,8 @@ rt::RuntimeOptions gameAssets() {
 
 ScreenWorld::ScreenWorld()
     : runtime_(std::make_unique<rt::Runtime>(gameAssets())), fresh_(std::make_unique<game::FreshGameState>()) {
+    game::AllReklama::resetForTests();
+    game::SSYLKI::resetForTests();
     game::registerFrameActions();
     layer_ = std::make_shared<rt::Container>();
     layer_->setName("layer1");
@@ -31,6 +35,8 @@ ScreenWorld::ScreenWorld()
 ScreenWorld::~ScreenWorld() {
     layer_.reset();
     top_.reset();
+    game::AllReklama::resetForTests();
+    game::SSYLKI::resetForTests();
     fresh_.reset();
     runtime_.reset();
 }
