@@ -549,3 +549,33 @@ TEST_F(DocScores, AnAnswerWithNoScoreScreenInFrontLeavesTheHandlers) {
 
 }  // namespace
 }  // namespace doctest
+
+namespace doctest {
+namespace {
+
+TEST(DocCatalogue, HoldsWhatTheDocumentObjectAddresses) {
+    rt::RuntimeOptions o;
+    o.assets = fs::path(GNARL_SOURCE_DIR) / "assets";
+    rt::Runtime r(o);
+    const rt::SymbolDef* splash = r.catalogue.symbol("splash_android");
+    ASSERT_NE(splash, nullptr);
+    const rt::SymbolDef* nag = r.catalogue.symbol("nag_screen");
+    ASSERT_NE(nag, nullptr);
+    // Opening from frame 2, closing from frame 17 over 10 frames.
+    EXPECT_GE(nag->frames, 26);
+    rt::ClipPtr dialog = r.catalogue.make("nag_screen");
+    rt::Clip* fly = dialog->clip("between_fly");
+    ASSERT_NE(fly, nullptr);
+    EXPECT_GE(fly->totalFrames(), 7);
+    for (int32_t frame : {6, 7}) {
+        fly->showFrame(frame);
+        EXPECT_NE(fly->child("but_yes2"), nullptr) << frame;
+        EXPECT_NE(fly->child("but_no"), nullptr) << frame;
+    }
+    // The dialog covers the stage, so nothing beneath takes a press while it is open.
+    EXPECT_GE(dialog->stageBounds().width, rt::Stage::kWidth);
+    EXPECT_GE(dialog->stageBounds().height, rt::Stage::kHeight);
+}
+
+}  // namespace
+}  // namespace doctest
