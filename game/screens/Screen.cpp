@@ -6,11 +6,16 @@
 #include "game/AllEvents.hpp"
 #include "game/PhisicConstants.hpp"
 #include "game/Zvuki.hpp"
+#include "game/screens/FrameActions.hpp"
 #include "runtime/runtime.hpp"
 
 namespace game {
 
-Screen::Screen(rt::Container& parent, std::string name) : parent_(parent), name_(std::move(name)) {}
+Screen::Screen(rt::Container& parent, std::string name) : parent_(parent), name_(std::move(name)) {
+    // The clips of every screen carry the game's frame actions; they must be known before the
+    // first of them is made, whoever builds the screen.
+    registerFrameActions();
+}
 
 Screen::~Screen() {
     // A screen is destroyed before it is dropped; should one not be, nothing of it may stay

@@ -2,6 +2,7 @@
 // the 15-frame closing fades and their events, the between-levels frame, and destroy in any state.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -310,6 +311,35 @@ TEST_F(OverlayTest, CatalogueHasWhatTheOverlayAddresses) {
                                            {"lvl_show.level", 0},
                                            {"medals", 0},
                                            {"cats", 0}});
+}
+
+// The overlay lies over every level: no level hotspot may have its centre, where it is pressed,
+// under one of the overlay's buttons.
+TEST_F(OverlayTest, NoLevelHotspotIsPressedUnderTheOverlaysButtons) {
+    rt::ClipPtr overlayClip = world.runtime().catalogue.make("menu_game");
+    std::vector<std::pair<std::string, rt::Rect>> buttons;
+    for (const char* name : {"returnmain", "sound", "hint"})
+        buttons.emplace_back(name, overlayClip->child(name)->stageBounds());
+    int scenes = 0;
+    for (const std::string& symbol : world.runtime().catalogue.symbolNames()) {
+        if (symbol.rfind("lvl", 0) != 0 || symbol.find('.') != std::string::npos) continue;
+        rt::ClipPtr scene = world.runtime().catalogue.make(symbol);
+        ++scenes;
+        std::function<void(rt::Container&, const std::string&)> walk = [&](rt::Container& c, const std::string& path) {
+            for (const rt::DisplayPtr& child : c.children()) {
+                const std::string here = path + "." + child->name();
+                if (child->name().rfind("z_", 0) == 0) {
+                    const rt::Rect box = child->stageBounds();
+                    const rt::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+                    for (const auto& [name, rect] : buttons)
+                        EXPECT_FALSE(!box.empty() && rect.contains(centre)) << here << " lies under " << name;
+                }
+                if (rt::Container* inner = child->asContainer()) walk(*inner, here);
+            }
+        };
+        walk(*scene, symbol);
+    }
+    EXPECT_GT(scenes, 0);
 }
 
 }  // namespace
