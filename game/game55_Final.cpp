@@ -86,6 +86,7 @@ void game55_Final::drop(std::unique_ptr<T>& object) {
 game55_Final::game55_Final() {
     rt::Runtime& r = rt::current();
     polschetchik = r.store->open(RECORD);
+    _MELTF = rt::SoundTransform{};
 
     // 1. Release identifiers.
     KWEX_TEST = false;

@@ -291,6 +291,22 @@ TEST_F(DocLevels, NextLevelRunsTheClosingFadeThenBuildsTheNextPosition) {
     EXPECT_EQ(PC::ANDROID_BACK, BackKey::level);
 }
 
+TEST_F(DocLevels, APositionWithoutALevelInThisBuildLeadsBackToTheMenus) {
+    const int32_t missing = [] {
+        for (int32_t p = 1; p <= 33; ++p)
+            if (!game::LevelRegistry::find(*game::LevelRegistry::levelIdAt(p))) return p;
+        return 0;
+    }();
+    if (missing == 0) GTEST_SKIP() << "every main-line level is built";
+    PC::OPENED_LEVELS = missing;
+    playPosition(missing);
+    EXPECT_TRUE(doc->mainInFront());
+    EXPECT_TRUE(doc->mainMenu()->IS_SELECT_MENU());
+    bool logged = false;
+    for (const auto& l : runtime->log.lines()) logged = logged || l.find("level factory: ") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
 TEST_F(DocLevels, RestartBuildsANewObjectOfTheSamePosition) {
     playPosition(1);
     report(*doc->level(), AllEvents::LOOSE);
