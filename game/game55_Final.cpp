@@ -173,14 +173,11 @@ void game55_Final::loadRecord() {
         if (list.size() < static_cast<size_t>(INFO_SIZE))
             log.line(std::string("saved record ") + RECORD + ": \"info\" holds " + std::to_string(list.size()) +
                      " entries; the missing ones read as defaults");
-        // Entry 2 is written back as read.
+        // Entry 2 is written back as read at every save.
         _info = rt::json::Value::array();
-        for (int32_t i = 0; i < INFO_SIZE; ++i) _info.push(i < static_cast<int32_t>(list.size()) ? list.at(static_cast<size_t>(i)) : rt::json::Value());
-        if (list.size() <= static_cast<size_t>(kReservedFlag)) {
-            rt::json::Value fixed = rt::json::Value::array();
-            for (int32_t i = 0; i < INFO_SIZE; ++i) fixed.push(i == kReservedFlag ? rt::json::Value(false) : _info.at(static_cast<size_t>(i)));
-            _info = fixed;
-        }
+        _info.push(rt::json::Value(1));
+        _info.push(rt::json::Value(1000));
+        _info.push(list.size() > static_cast<size_t>(kReservedFlag) ? list.at(kReservedFlag) : rt::json::Value(false));
         if (auto lang = wholeIn(list, kLanguage, 0, 15))
             PC::LANGUAGE_GAME = *lang;
         else
