@@ -8,8 +8,12 @@
 
 #include "app/state_fields.hpp"
 #include "extensions/brindlex_desktop.hpp"
+#include "game/AllReklama.hpp"
 #include "game/PhisicConstants.hpp"
+#include "game/SSYLKI.hpp"
 #include "game/Zvuki.hpp"
+#include "game/game55_Final.hpp"
+#include "sdk/nativeextensions/sdk/Brindlex.hpp"
 
 #include "game/levels/LevelRegistry.hpp"
 #include "game/levels/LevelSession.hpp"
@@ -110,18 +114,27 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
 }
 
 Driver::~Driver() {
-    // The level goes before the runtime it plays on.
+    // The game and the level go before the runtime they play on.
     session_.reset();
+    doc_.reset();
+    sdk::Brindlex::resetForTests();
     runtime_.reset();
 }
 
 void Driver::makeRuntime(const ext::BrindlexProfile& kit) {
     syncPlays();
     session_.reset();
+    doc_.reset();
+    gamePlays_.clear();
+    sessionPlay_.reset();
+    // The kit's facade belongs to the runtime it was made on.
+    sdk::Brindlex::resetForTests();
     runtime_.reset();
     // A new runtime is a fresh start of the app: the game's shared fields take their launch values.
     game::Zvuki::resetForTests();
     game::PhisicConstants::resetForTests();
+    game::AllReklama::resetForTests();
+    game::SSYLKI::resetForTests();
     rt::RuntimeOptions o;
     o.dataDir = options_.dataDir;
     runtime_ = std::make_unique<rt::Runtime>(o);
@@ -323,13 +336,6 @@ Driver::Result Driver::boot(const Command& cmd) {
     options_ = saved;
 
     rt::Runtime& r = *runtime_;
-    // The three layers of the game, bottom to top: screens and levels, the in-level overlay and
-    // the screen between levels, the overlays.
-    for (const char* name : {"screens", "menus", "overlays"}) {
-        auto layer = std::make_shared<rt::Container>();
-        layer->setName(name);
-        r.stage.root().addChild(layer);
-    }
     r.trace.add("boot", "platform=" + booted.platform + " lang=" + booted.language + " screen=" +
                             std::to_string(booted.screenWidth) + "x" + std::to_string(booted.screenHeight) +
                             (booted.date.empty() ? std::string() : " date=" + booted.date) +
@@ -338,6 +344,8 @@ Driver::Result Driver::boot(const Command& cmd) {
                              : kit.privacyPolicy == ext::BrindlexProfile::PrivacyAnswer::Refuse ? "refuse"
                                                                                                  : "never") +
                             " video=" + (kit.rewardedVideo ? "yes" : "no"));
+    // The app's start: the document object builds the stage's three layers and the game.
+    doc_ = std::make_unique<game::game55_Final>();
     return {};
 }
 
@@ -351,15 +359,30 @@ Driver::Result Driver::level(const Command& cmd) {
     runtime_->trace.add("level", std::to_string(play.position) + " " + play.level);
     if (auto e = session_->startAtPosition(play.position)) return Fault{Status::Refused, *e};
     plays_.push_back(play);
+    sessionPlay_ = plays_.size() - 1;
     return {};
 }
 
 void Driver::syncPlays() {
-    if (!session_ || plays_.empty() || plays_.back().result) return;
+    if (doc_) {
+        const auto& played = doc_->plays();
+        for (size_t i = 0; i < played.size(); ++i) {
+            if (i == gamePlays_.size()) {
+                plays_.push_back({played[i].position, played[i].level, std::nullopt, 0, std::nullopt});
+                gamePlays_.push_back(plays_.size() - 1);
+            }
+            LevelPlay& p = plays_[gamePlays_[i]];
+            if (played[i].won && !p.result) {
+                p.result = *played[i].won ? "Win" : "Loose";
+                if (*played[i].won) p.score = played[i].score;
+            }
+        }
+    }
+    if (!session_ || !sessionPlay_ || plays_[*sessionPlay_].result) return;
     for (const auto& rep : session_->reports()) {
         if (rep.type == "Win" || rep.type == "Loose") {
-            plays_.back().result = rep.type;
-            plays_.back().frame = rep.frame;
+            plays_[*sessionPlay_].result = rep.type;
+            plays_[*sessionPlay_].frame = rep.frame;
             return;
         }
     }
@@ -374,19 +397,25 @@ std::string Driver::summary() {
     syncPlays();
     std::ostringstream s;
     int won = 0, lost = 0;
+    int64_t score = 0;
     s << "Levels played: " << plays_.size() << "\n";
     for (const auto& p : plays_) {
         s << "  position " << p.position;
         if (!p.level.empty()) s << " (" << p.level << ")";
         if (p.result) {
-            s << ": " << *p.result << " at frame " << p.frame << "\n";
+            s << ": " << *p.result;
+            if (p.score) s << ", score " << *p.score;
+            else s << " at frame " << p.frame;
+            s << "\n";
             if (*p.result == "Win") ++won;
             else ++lost;
+            score += p.score.value_or(0);
         } else {
             s << ": no result\n";
         }
     }
-    s << "Total: " << won << " won, " << lost << " lost, " << (plays_.size() - won - lost) << " unfinished\n";
+    s << "Total: " << won << " won, " << lost << " lost, " << (plays_.size() - won - lost) << " unfinished, score "
+      << score << "\n";
     return s.str();
 }
 

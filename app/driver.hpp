@@ -17,6 +17,7 @@
 
 namespace game {
 class LevelSession;
+class game55_Final;
 }
 namespace ext {
 struct BrindlexProfile;
@@ -45,7 +46,8 @@ struct LevelPlay {
     int32_t position = 0;
     std::string level;             // the level's class name, when known
     std::optional<std::string> result;  // "Win" or "Loose"
-    int32_t frame = 0;             // the level's frame of the result
+    int32_t frame = 0;             // the level's frame of the result (a level played alone)
+    std::optional<int32_t> score;  // the level score of a win in the game
 };
 
 class Driver {
@@ -74,8 +76,11 @@ public:
 
     rt::Runtime& runtime() { return *runtime_; }
     game::LevelSession* session() { return session_.get(); }
+    // The document object of the last boot, or null before any boot.
+    game::game55_Final* game() { return doc_.get(); }
+    // The levels played alone (level P) and in the game, in the order they were built.
     const std::vector<LevelPlay>& plays();
-    // Each level played, its result and frame, and the totals.
+    // Each level played, its result and score (or frame, for a level played alone), and the totals.
     std::string summary();
     bool quitRequested() const { return quit_; }
 
@@ -119,7 +124,10 @@ private:
     rt::Catalogue catalogue_;
     std::unique_ptr<rt::Runtime> runtime_;
     std::unique_ptr<game::LevelSession> session_;
+    std::unique_ptr<game::game55_Final> doc_;
     std::vector<LevelPlay> plays_;
+    std::vector<size_t> gamePlays_;       // entry of plays_ of each play of doc_
+    std::optional<size_t> sessionPlay_;   // entry of plays_ of the level played alone
     size_t traceMark_ = 0;  // expect trace and wait look from here
     bool quit_ = false;
 };

@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 
+#include "game/AllReklama.hpp"
 #include "game/PhisicConstants.hpp"
+#include "game/SSYLKI.hpp"
 
 namespace app {
 
@@ -57,6 +59,10 @@ const std::map<std::string, Getter, std::less<>>& table() {
         {"MEZ_PEREHOD", [] { return rt::json::Value(PC::MEZ_PEREHOD); }},
         {"_vaucher_Boo", [] { return rt::json::Value(PC::_vaucher_Boo); }},
         {"SOST_GNARLCINEMA", [] { return rt::json::Value(PC::SOST_GNARLCINEMA); }},
+        // The kit adapter's flags.
+        {"STATUS_FOR_ALL_LIBRARIES", [] { return rt::json::Value(game::AllReklama::STATUS_FOR_ALL_LIBRARIES); }},
+        {"VIDEO_AV", [] { return rt::json::Value(game::AllReklama::VIDEO_AV); }},
+        {"QUIBBLETON_BOO", [] { return rt::json::Value(game::SSYLKI::QUIBBLETON_BOO); }},
     };
     return t;
 }

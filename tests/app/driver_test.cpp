@@ -9,6 +9,7 @@
 #include "extensions/brindlex_desktop.hpp"
 #include "extensions/brindlex_fake.hpp"
 #include "game/PhisicConstants.hpp"
+#include "game/game55_Final.hpp"
 #include "tests/app/app_fixture.hpp"
 
 namespace {
@@ -334,6 +335,39 @@ TEST(Driver, BootSetsDeviceFactsAndRestartsTheApp) {
     // Boot options hold for that boot only.
     ASSERT_EQ(w.run("boot\n"), Status::Ok);
     EXPECT_EQ(w.driver->runtime().device.language, "en");
+}
+
+TEST(Driver, BootStartsTheGameWhoseLevelsCountWithTheirScores) {
+    DriverWorld w;
+    const char* scenario = R"(boot platform=ios
+expect trace save ZRV7_101
+frames 10
+tap menu_main.startgame
+wait event MainMenu VyborUrovnia max 20
+tap lvl61.z_arrow
+wait event Level61 Win max 200
+expect state OPENED_LEVELS 2
+level 3
+tap lvl64.z_straus
+wait event Level64 Loose
+)";
+    ASSERT_EQ(w.run(scenario), Status::Ok) << w.err.str();
+    ASSERT_NE(w.driver->game(), nullptr);
+    const auto& plays = w.driver->plays();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].result.value_or(""), "Win");
+    ASSERT_TRUE(plays[0].score);
+    EXPECT_EQ(*plays[0].score, game::PhisicConstants::HI_SCORES[0]);
+    EXPECT_EQ(plays[1].result.value_or(""), "Loose");
+    std::string s = w.driver->summary();
+    EXPECT_NE(s.find("position 1 (Level61): Win, score " + std::to_string(*plays[0].score)), std::string::npos) << s;
+    EXPECT_NE(s.find("position 3 (Level64): Loose at frame 135"), std::string::npos) << s;
+    EXPECT_NE(s.find("Total: 1 won, 1 lost, 0 unfinished, score " + std::to_string(*plays[0].score)), std::string::npos)
+        << s;
+    // A new boot starts the game afresh; the summary keeps what was played.
+    ASSERT_EQ(w.run("boot platform=ios\n"), Status::Ok) << w.err.str();
+    EXPECT_EQ(w.driver->plays().size(), 2u);
+    EXPECT_EQ(w.driver->game()->plays().size(), 0u);
 }
 
 // The profile of a context made now from the kit's stand-in, or nothing when there is none.

@@ -54,13 +54,18 @@ TEST(Executable, WithoutArgumentsPlaysTheWalkthroughAndSumsItUp) {
     auto trace = t.path() / "trace.txt";
     Ran r = runShell(exe() + dataFlag(t) + " --trace " + quoted(trace));
     EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_NE(r.out.find("position 1 (Level61): Win at frame 155"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Total: "), std::string::npos) << r.out;
+    // The game played from its menus: every level of the walkthrough won, with its score.
+    for (const char* level : {"position 1 (Level61): Win, score ", "position 2 (Level42): Win, score ",
+                              "position 3 (Level64): Win, score ", "position 4 (Level45): Win, score "})
+        EXPECT_NE(r.out.find(level), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Total: 4 won, 0 lost, 0 unfinished, score "), std::string::npos) << r.out;
     std::ifstream in(trace);
     std::stringstream lines;
     lines << in.rdbuf();
+    EXPECT_NE(lines.str().find(" event MainMenu VyborUrovnia\n"), std::string::npos) << lines.str();
     EXPECT_NE(lines.str().find(" event Level61 Win\n"), std::string::npos) << lines.str();
-    EXPECT_NE(lines.str().find("0 input tap lvl61.z_arrow @"), std::string::npos) << lines.str();
+    EXPECT_NE(lines.str().find(" input tap lvl61.z_arrow @"), std::string::npos) << lines.str();
+    EXPECT_NE(lines.str().find(" save ZRV7_101\n"), std::string::npos) << lines.str();
 }
 
 TEST(Executable, TheSourceFolderCanBeMovedByTheEnvironment) {
