@@ -214,19 +214,32 @@ DisplayObject* Stage::deliverPointer(const char* type, Point p) {
     return target;
 }
 
-DisplayObject* Stage::pointerDown(Point p) { return deliverPointer(pointer::DOWN, p); }
-DisplayObject* Stage::pointerUp(Point p) { return deliverPointer(pointer::UP, p); }
+DisplayObject* Stage::pointerDown(Point p) {
+    Busy busy(*this);
+    DisplayObject* target = deliverPointer(pointer::DOWN, p);
+    pressed_ = target ? target->weak_from_this() : std::weak_ptr<DisplayObject>();
+    return target;
+}
+
+DisplayObject* Stage::pointerUp(Point p) {
+    Busy busy(*this);
+    // Objects removed meanwhile live until this call ends, so the two compare safely.
+    DisplayObject* target = deliverPointer(pointer::UP, p);
+    auto pressed = pressed_.lock();
+    pressed_.reset();
+    if (target && pressed.get() == target && target->onStage()) {
+        PointerEvent e(pointer::CLICK, p, target->globalToLocal(p));
+        target->dispatchEvent(e);
+    }
+    return target;
+}
+
 DisplayObject* Stage::pointerMove(Point p) { return deliverPointer(pointer::MOVE, p); }
 
 DisplayObject* Stage::click(Point p) {
     Busy busy(*this);
-    // Objects removed meanwhile live until this call ends, so the two compare safely.
     DisplayObject* down = pointerDown(p);
-    DisplayObject* up = pointerUp(p);
-    if (down && up == down) {
-        PointerEvent e(pointer::CLICK, p, up->globalToLocal(p));
-        up->dispatchEvent(e);
-    }
+    pointerUp(p);
     return down;
 }
 

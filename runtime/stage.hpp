@@ -151,6 +151,7 @@ private:
     int busy_ = 0;
     Point pointer_;
     std::weak_ptr<DisplayObject> drag_;
+    std::weak_ptr<DisplayObject> pressed_;  // target of the last press, for the click
     Point dragOffset_;
     uint32_t systemBackActions_ = 0;
     bool ticking_ = false;

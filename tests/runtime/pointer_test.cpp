@@ -102,6 +102,36 @@ TEST_F(Scene, EventsBubbleFromTheTargetToTheRoot) {
     EXPECT_EQ(log.size(), 2u);  // arrow and button; not the root
 }
 
+// A click is a press and a release on one object, however far apart in time.
+TEST_F(Scene, ClickNeedsPressAndReleaseOnTheSameObject) {
+    fade->setMouseEnabled(false);
+    fade->setMouseChildren(false);
+    int clicks = 0;
+    zA->addEventListener(pointer::CLICK, this, "count", [&](Event&) { ++clicks; });
+    const struct {
+        const char* what;
+        Point down;
+        Point up;
+        int clicks;
+    } cases[] = {
+        {"press and release on it", {510, 110}, {520, 120}, 1},
+        {"released elsewhere", {510, 110}, {610, 120}, 0},
+        {"pressed elsewhere, released on it", {610, 120}, {510, 110}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks = 0;
+        stage.pointerDown(c.down);
+        stage.pointerMove(c.up);
+        stage.pointerUp(c.up);
+        EXPECT_EQ(clicks, c.clicks);
+    }
+    // A release without a press before it clicks nothing.
+    clicks = 0;
+    stage.pointerUp({510, 110});
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(Scene, DragKeepsTheOffsetUntilStoppedOrRemoved) {
     fade->setVisible(false);
     zA->addEventListener(pointer::DOWN, this, "grab", [&](Event&) { stage.startDrag(zA.get()); });
