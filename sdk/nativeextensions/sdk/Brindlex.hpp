@@ -24,6 +24,12 @@ class BrindlexGameDataHelper;
 namespace sdk::helpers::playerdata {
 class PlayerDataHelper;
 }
+namespace sdk::helpers::dailybonus {
+class DailyBonus;
+}
+namespace sdk::helpers::promotions {
+class PromotionsHelper;
+}
 
 namespace sdk {
 
@@ -113,6 +119,9 @@ public:
     // Daily bonus.
     void RequestDailyBonus();
     void ShowDailyBonus();
+    // A new helper over the configuration the native half answers; none only where the kit is
+    // not supported.
+    std::unique_ptr<helpers::dailybonus::DailyBonus> GetDailyBonusConfig();
     void CollectDailyBonus();
 
     // Splash screens.
@@ -122,6 +131,8 @@ public:
     // Promotions.
     void RequestPromotions();
     Text GetAllPromotions();
+    // A new helper over the promotions GetAllPromotions answers; none when it answers no text.
+    std::unique_ptr<helpers::promotions::PromotionsHelper> GetPromotions();
     Text GetBundlePromotion(int32_t bundleId);
     void ShowPromotionScreen(int32_t promotionId);
 
