@@ -167,6 +167,9 @@ TEST_F(OpsTest, EveryOperationMakesItsOneCall) {
     // The private ones are covered by the start-up tests.
     covered.insert("CheckPrivacyPolicy");
     covered.insert("RegisterDevice");
+    // The two that build helpers are covered with them (dailybonus_, promotions_ tests).
+    covered.insert("GetDailyBonusConfig");
+    covered.insert("GetPromotions");
     std::set<std::string> catalogue;
     for (const sdk::OperationSpec& row : sdk::kOperations) catalogue.insert(row.name);
     EXPECT_EQ(covered, catalogue);
