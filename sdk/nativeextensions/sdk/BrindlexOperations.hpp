@@ -67,7 +67,7 @@ enum class OpResult { None, Text, Flag };
     /* daily bonus */                                                                                           \
     X(RequestDailyBonus, nullptr, "ffiRequestDailyBonus", Any, None, "")                                        \
     X(ShowDailyBonus, nullptr, "ffiShowDailyBonus", Any, None, "")                                              \
-    X(GetDailyBonusConfig, nullptr, "ffiGetDailyBonusConfig", Any, Text, "")                                   \
+    X(GetDailyBonusConfig, nullptr, "ffiGetDailyBonusConfig", Any, Text, "")                                    \
     X(CollectDailyBonus, nullptr, "ffiCollectDailyBonus", Any, None, "")                                        \
     /* splash screens */                                                                                        \
     X(RequestSplashScreen, nullptr, "ffiRequestSplashScreen", Any, None, "T")                                   \
