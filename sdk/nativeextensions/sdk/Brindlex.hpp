@@ -26,6 +26,12 @@ namespace sdk::helpers::playerdata {
 class PlayerDataHelper;
 class UniquePlayerItem;
 }
+namespace sdk::helpers::dailybonus {
+class DailyBonus;
+}
+namespace sdk::helpers::promotions {
+class PromotionsHelper;
+}
 
 namespace sdk {
 
@@ -115,6 +121,9 @@ public:
     // Daily bonus.
     void RequestDailyBonus();
     void ShowDailyBonus();
+    // A new helper over the configuration the native half answers; none only where the kit is
+    // not supported.
+    std::unique_ptr<helpers::dailybonus::DailyBonus> GetDailyBonusConfig();
     void CollectDailyBonus();
 
     // Splash screens.
@@ -124,6 +133,8 @@ public:
     // Promotions.
     void RequestPromotions();
     Text GetAllPromotions();
+    // A new helper over the promotions GetAllPromotions answers; none when it answers no text.
+    std::unique_ptr<helpers::promotions::PromotionsHelper> GetPromotions();
     Text GetBundlePromotion(int32_t bundleId);
     void ShowPromotionScreen(int32_t promotionId);
 

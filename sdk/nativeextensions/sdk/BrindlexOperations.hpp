@@ -68,6 +68,7 @@ enum class OpResult { None, Text, Flag, Number };
     /* daily bonus */                                                                                           \
     X(RequestDailyBonus, nullptr, "ffiRequestDailyBonus", Any, None, "")                                        \
     X(ShowDailyBonus, nullptr, "ffiShowDailyBonus", Any, None, "")                                              \
+    X(GetDailyBonusConfig, nullptr, "ffiGetDailyBonusConfig", Any, Text, "")                                   \
     X(CollectDailyBonus, nullptr, "ffiCollectDailyBonus", Any, None, "")                                        \
     /* splash screens */                                                                                        \
     X(RequestSplashScreen, nullptr, "ffiRequestSplashScreen", Any, None, "T")                                   \
@@ -75,6 +76,8 @@ enum class OpResult { None, Text, Flag, Number };
     /* promotions */                                                                                            \
     X(RequestPromotions, nullptr, "ffiRequestPromotions", Any, None, "")                                        \
     X(GetAllPromotions, nullptr, "ffiGetAllPromotions", Any, Text, "")                                          \
+    /* GetPromotions makes no call of its own: it logs, then reads what GetAllPromotions answers */             \
+    X(GetPromotions, nullptr, "ffiGetAllPromotions", Any, Text, "")                                             \
     X(GetBundlePromotion, nullptr, "ffiGetBundlePromotion", Any, Text, "I")                                     \
     X(ShowPromotionScreen, nullptr, "ffiShowPromotionScreen", Any, None, "I")                                   \
     /* native image cache */                                                                                    \
