@@ -100,6 +100,11 @@ const std::vector<OpCase>& cases() {
          "ffiGetLiveEventEndDate()", -1.0},
         {"RequestTieredEvents", none([](B b) { b.RequestTieredEvents(); }), "RequestTieredEvents",
          "ffiRequestTieredEvents()", {}},
+        // The two readers answer whether they gave a record: none without an answer.
+        {"GetAllTieredEvents", [](B b) -> Result { return b.GetAllTieredEvents().has_value(); },
+         "GetAllTieredEvents", "ffiGetAllTieredEvents()", false},
+        {"GetTieredEventProgress", [](B b) -> Result { return b.GetTieredEventProgress(7).has_value(); },
+         "GetTieredEventProgress", "ffiGetTieredEventProgress()", false},
         {"ShowTieredEventProgress", none([](B b) { b.ShowTieredEventProgress(7); }), "ShowTieredEventProgress",
          "ffiShowTieredEventProgress()", {}},
         {"UserLogin", none([](B b) { b.UserLogin("id-1", "facebook", "tok"); }), "UserLogin",
@@ -362,7 +367,53 @@ TEST_F(EconomyOpsTest, NumberAnswers) {
 TEST_F(EconomyOpsTest, TheTieredEventIdIsNotSent) {
     kit().ShowTieredEventProgress(7);
     kit().ShowTieredEventProgress(8);
-    EXPECT_THAT(nativeCalls(), ElementsAre("ffiShowTieredEventProgress()", "ffiShowTieredEventProgress()"));
+    kit().GetTieredEventProgress(7);
+    kit().GetTieredEventProgress(8);
+    EXPECT_THAT(nativeCalls(), ElementsAre("ffiShowTieredEventProgress()", "ffiShowTieredEventProgress()",
+                                           "ffiGetTieredEventProgress()", "ffiGetTieredEventProgress()"));
+}
+
+TEST_F(EconomyOpsTest, TieredEventAnswers) {
+    struct Case {
+        std::optional<std::string> answer;
+        std::optional<std::vector<int32_t>> ids;  // none: no list
+    };
+    const std::vector<Case> table{
+        {std::nullopt, std::nullopt},
+        {"[]", std::vector<int32_t>{}},
+        {R"([{"id":3,"name":"spring"},null,{"id":4}])", std::vector<int32_t>{3, 0, 4}},
+        {R"({"a":{"id":5},"b":{"id":6}})", std::vector<int32_t>{5, 6}},
+        {"42", std::vector<int32_t>{}},
+        {"null", std::vector<int32_t>{}},
+        {"{oops", std::vector<int32_t>{}},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.answer ? *c.answer : "none");
+        fake->answer("ffiGetAllTieredEvents", c.answer ? rt::ExtValue(*c.answer) : rt::ExtValue());
+        runtime.log.clear();
+        auto events = kit().GetAllTieredEvents();
+        ASSERT_EQ(events.has_value(), c.ids.has_value());
+        if (!events) {
+            EXPECT_THAT(debugLines(), ElementsAre(tagged("GetAllTieredEvents")));
+            continue;
+        }
+        std::vector<int32_t> ids;
+        for (const auto& e : *events) ids.push_back(e.id);
+        EXPECT_EQ(ids, *c.ids);
+        // The answer itself is the second line.
+        ASSERT_GE(debugLines().size(), 2u);
+        EXPECT_EQ(debugLines()[1], tagged(*c.answer));
+    }
+
+    fake->answer("ffiGetTieredEventProgress", std::string(R"({"tieredEventId":7,"currentAmount":12})"));
+    auto progress = kit().GetTieredEventProgress(7);
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->tieredEventId, 7);
+    EXPECT_EQ(progress->currentAmount, 12);
+    fake->answer("ffiGetTieredEventProgress", std::string("{oops"));
+    EXPECT_EQ(kit().GetTieredEventProgress(7)->tieredEventId, 0);
+    fake->answer("ffiGetTieredEventProgress", rt::ExtValue());
+    EXPECT_FALSE(kit().GetTieredEventProgress(7).has_value());
 }
 
 TEST_F(EconomyOpsTest, NativeErrorsReachTheCaller) {

@@ -18,6 +18,8 @@
 #include "sdk/nativeextensions/sdk/data/TrackingCurrency.hpp"
 #include "sdk/nativeextensions/sdk/data/TrackingItem.hpp"
 #include "sdk/nativeextensions/sdk/data/playerdata/PerkItemData.hpp"
+#include "sdk/nativeextensions/sdk/data/tieredevents/TieredEvent.hpp"
+#include "sdk/nativeextensions/sdk/data/tieredevents/TieredEventProgress.hpp"
 
 namespace sdk::helpers::gamedata {
 class BrindlexGameDataHelper;
@@ -201,6 +203,10 @@ public:
 
     // Tiered events.
     void RequestTieredEvents();
+    // None when the native half answers no text; an empty list for a malformed one.
+    std::optional<std::vector<data::tieredevents::TieredEvent>> GetAllTieredEvents();
+    // The native half knows which event is meant: the id is not sent.
+    std::optional<data::tieredevents::TieredEventProgress> GetTieredEventProgress(int32_t tieredEventId);
     void ShowTieredEventProgress(int32_t tieredEventId);
 
     // Social login.

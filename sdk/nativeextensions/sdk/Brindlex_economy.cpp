@@ -9,6 +9,7 @@
 #include "sdk/nativeextensions/sdk/data/playerdata/UniquePlayerItemData.hpp"
 #include "sdk/nativeextensions/sdk/helpers/gamedata/BrindlexGameDataHelper.hpp"
 #include "sdk/nativeextensions/sdk/helpers/playerdata/PlayerObjects.hpp"
+#include "sdk/nativeextensions/sdk/helpers/utils/JSONHelper.hpp"
 
 namespace sdk {
 
@@ -156,6 +157,27 @@ double Brindlex::GetLiveEventEndDate() {
 
 // Tiered events; the native half knows which event's progress is meant.
 void Brindlex::RequestTieredEvents() { callNone(Op::RequestTieredEvents); }
+std::optional<std::vector<data::tieredevents::TieredEvent>> Brindlex::GetAllTieredEvents() {
+    Text answer = callText(Op::GetAllTieredEvents);
+    if (!answer) return std::nullopt;
+    Log(*answer);
+    std::vector<data::tieredevents::TieredEvent> events;
+    const std::optional<rt::json::Value> decoded = helpers::utils::JSONHelper::JsonDecodeString(answer);
+    if (decoded && decoded->isArray()) {
+        for (const rt::json::Value& e : decoded->items())
+            events.push_back(data::tieredevents::TieredEvent::FromJSONObject(e));
+    } else if (decoded && decoded->isObject()) {
+        for (const rt::json::Member& m : decoded->members())
+            events.push_back(data::tieredevents::TieredEvent::FromJSONObject(m.second));
+    }
+    return events;
+}
+std::optional<data::tieredevents::TieredEventProgress> Brindlex::GetTieredEventProgress(int32_t /*tieredEventId*/) {
+    Text answer = callText(Op::GetTieredEventProgress);
+    if (!answer) return std::nullopt;
+    Log(*answer);
+    return data::tieredevents::TieredEventProgress::FromJSONString(answer);
+}
 void Brindlex::ShowTieredEventProgress(int32_t /*tieredEventId*/) { callNone(Op::ShowTieredEventProgress); }
 
 // Social login. The validation data is always written, so that none becomes the text "null".
