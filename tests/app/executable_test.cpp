@@ -58,7 +58,7 @@ TEST(Executable, WithoutArgumentsPlaysTheWalkthroughAndSumsItUp) {
     for (const char* level : {"position 1 (Level61): Win, score ", "position 2 (Level42): Win, score ",
                               "position 3 (Level64): Win, score ", "position 4 (Level45): Win, score "})
         EXPECT_NE(r.out.find(level), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Total: 4 won, 0 lost, 0 unfinished, score "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Total: 41 won, 0 lost, 0 unfinished, score "), std::string::npos) << r.out;
     std::ifstream in(trace);
     std::stringstream lines;
     lines << in.rdbuf();

@@ -260,6 +260,16 @@ const Walkthrough kLevel68[] = {
       {100, Act::Press, "ezh", ""},
       {101, Act::MoveTo, "200,200", "at ezh 150 160"},
       {102, Act::Release, "ezh", "silent, at ezh 646 607"}}},
+    // Held, then let go where it was pressed: the press and the release make a click.
+    {"HeldThenReleasedWithoutAMoveLaughs", 32,
+     {{0, Act::Press, "z_fisher", ""},
+      {50, Act::Press, "z_ezh", ""},
+      {80, Act::Press, "ezh", "silent, at ezh 646 607"},
+      {90, Act::Release, "ezh", "sound s68_ezhsmeh, ezh=13, at ezh 646 607"},
+      // It is free for a drag again.
+      {100, Act::Press, "ezh", ""},
+      {101, Act::MoveTo, "530,380", "fisher.fisher_m=193, ezh=35"},
+      {110, Act::Press, "z_nasadka", "Win@310"}}},
     {"ReleasedOutsideTheBoxGoesHome", 32,
      {{0, Act::Press, "z_fisher", ""},
       {50, Act::Press, "z_ezh", ""},
