@@ -47,4 +47,13 @@ inline constexpr std::string_view ratingAndroid = storePimlow.android;
 // Scheme and host of the terms-of-use site; a language's page path follows it.
 inline constexpr std::string_view termsBase = "https://www.gnarlworks.example";
 
+// Page path of the terms of use for each language index (en, nl, fr, de, es, pt, it, sv, id, pl,
+// tr, ru, ja, ko, zh-CN, zh-TW). Swedish is "se"; Japanese and Korean use the default page; both
+// Chinese variants share one page.
+inline constexpr std::array<std::string_view, 16> termsPaths{
+    "/terms-of-use/",    "/terms-of-use-nl/", "/terms-of-use-fr/", "/terms-of-use-de/",
+    "/terms-of-use-es/", "/terms-of-use-pt/", "/terms-of-use-it/", "/terms-of-use-se/",
+    "/terms-of-use-id/", "/terms-of-use-pl/", "/terms-of-use-tr/", "/terms-of-use-ru/",
+    "/terms-of-use/",    "/terms-of-use/",    "/terms-of-use-zh/", "/terms-of-use-zh/"};
+
 }  // namespace game::settings
