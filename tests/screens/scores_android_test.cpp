@@ -245,3 +245,22 @@ TEST_F(AndroidScores, ARequestDuringTheFirstLaunchSignInTakesItsAnswerOver) {
 
 }  // namespace
 }  // namespace scorestest
+
+namespace scorestest {
+namespace {
+
+TEST_F(ScoresTest, OverlappingRequestsShareTheOneAnswer) {
+    android();
+    start(false);
+    scores->START_SUBMIT();
+    scores->START_SUBMIT();  // pressed again before any answer
+    settle(10);
+    EXPECT_THAT(requestAnswers(), ::testing::ElementsAre("StartSuccessAnimation"));
+    // The adapter is free again: the next request has its own answer.
+    scores->START_VIEW();
+    settle(10);
+    EXPECT_THAT(requestAnswers(), ::testing::ElementsAre("StartSuccessAnimation", "StartSuccessAnimation"));
+}
+
+}  // namespace
+}  // namespace scorestest
