@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -88,6 +89,12 @@ GamesProfile GamesProfile::fromFolder(const std::filesystem::path& folder) {
     auto games = parsed.value->get("games");
     if (!games) return profile;
     if (!games->isObject()) throw std::runtime_error(name + ": games must be an object");
+    for (const auto& [key, value] : games->members()) {
+        static const std::set<std::string, std::less<>> known{"signIn", "signedIn", "submit", "load", "gameCenter"};
+        if (!known.contains(key))
+            throw std::runtime_error(name + ": unknown key games." + key +
+                                     " (known: signIn, signedIn, submit, load, gameCenter)");
+    }
     profile.signIn = readAnswer(*games, "signIn", profile.signIn, name);
     profile.submit = readAnswer(*games, "submit", profile.submit, name);
     profile.load = readAnswer(*games, "load", profile.load, name);
