@@ -111,7 +111,8 @@ GamesProfile GamesProfile::fromFolder(const std::filesystem::path& folder) {
         else if (answer == "unsupported")
             profile.gameCenter = GameCenter::Unsupported;
         else
-            throw std::runtime_error(name + ": games.gameCenter must be \"available\", \"unavailable\" or \"unsupported\"");
+            throw std::runtime_error(name +
+                                     ": games.gameCenter must be \"available\", \"unavailable\" or \"unsupported\"");
     }
     return profile;
 }

@@ -93,7 +93,8 @@ void ALLScores::PREGAME_LOGIN() {
         report(AllEvents::BEZ_PROMEZ);
         return;
     }
-    g->addEventListener(GPG::SIGN_IN_FAILED, this, "androidSignInFailed", [this](rt::Event&) { androidSignInFailed(); });
+    g->addEventListener(GPG::SIGN_IN_FAILED, this, "androidSignInFailed",
+                        [this](rt::Event&) { androidSignInFailed(); });
     g->addEventListener(GPG::SIGN_IN_SUCCEEDED, this, "androidSignInSucceeded",
                         [this](rt::Event&) { androidSignInSucceeded(); });
     listenSignedOut();
@@ -157,7 +158,8 @@ void ALLScores::addAndroidListeners() {
     g->addEventListener(GPG::LOAD_SCORES_SUCCEEDED, this, "androidLoadSucceeded",
                         [this](rt::Event&) { androidLoadSucceeded(); });
     g->addEventListener(GPG::LOAD_SCORES_FAILED, this, "androidFailed", [this](rt::Event&) { androidFailed(); });
-    g->addEventListener(GPG::SIGN_IN_FAILED, this, "androidSignInFailed", [this](rt::Event&) { androidSignInFailed(); });
+    g->addEventListener(GPG::SIGN_IN_FAILED, this, "androidSignInFailed",
+                        [this](rt::Event&) { androidSignInFailed(); });
     g->addEventListener(GPG::SUBMIT_SCORE_FAILED, this, "androidFailed", [this](rt::Event&) { androidFailed(); });
     g->addEventListener(GPG::SIGN_IN_SUCCEEDED, this, "androidSignInSucceeded",
                         [this](rt::Event&) { androidSignInSucceeded(); });

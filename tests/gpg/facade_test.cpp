@@ -314,3 +314,34 @@ TEST_F(GpgTest, PlayerTextsEmptyOrOfAnotherKindAreAbsent) {
 
 }  // namespace
 }  // namespace gpgtest
+
+namespace gpgtest {
+namespace {
+
+TEST(GpgRuns, ANewRuntimeStartsTheFacadeAfresh) {
+    BrindlexGPG::resetForTests();
+    std::weak_ptr<ext::GpgFake> oldFake;
+    {
+        rt::Runtime first;
+        first.device.setPlatform("android");
+        auto fake = ext::GpgFake::install(first.extensions);
+        oldFake = fake;
+        BrindlexGPG::create(false, false);
+    }
+    rt::Runtime second;
+    second.device.setPlatform("android");
+    auto fake = ext::GpgFake::install(second.extensions);
+    EXPECT_THROW(BrindlexGPG::games(), sdk::gpg::BrindlexGPGError);
+    BrindlexGPG& g = BrindlexGPG::create(false, false);
+    EXPECT_THAT(fake->callNames(), ::testing::ElementsAre("ffiInitGPG"));
+    int heard = 0;
+    g.addEventListener("SIGNED_OUT", &heard, "count", [&](rt::Event&) { ++heard; });
+    fake->raise("SIGNED_OUT", "{}");
+    second.stage.deliverPending();
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(oldFake.expired());
+    BrindlexGPG::resetForTests();
+}
+
+}  // namespace
+}  // namespace gpgtest

@@ -126,7 +126,8 @@ TEST_F(GpgTest, AchievementsKeepPlacesOfOddElementsAndWrapTheirTimeStamp) {
         {"achievementId":"a","currentSteps":2,"description":"d","lastUpdated":7.9,"name":"n","state":1,
          "totalSteps":5,"type":1},
         null, 5,
-        {"lastUpdated":2147483648}, {"lastUpdated":4294967303}, {"lastUpdated":-7.9}, {"lastUpdated":1700000000123}]})");
+        {"lastUpdated":2147483648}, {"lastUpdated":4294967303}, {"lastUpdated":-7.9},
+        {"lastUpdated":1700000000123}]})");
     ASSERT_TRUE(e.achievements);
     const auto& list = *e.achievements;
     ASSERT_EQ(list.size(), 7u);

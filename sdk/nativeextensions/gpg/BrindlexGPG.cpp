@@ -13,6 +13,7 @@ bool BrindlexGPG::_isCreating = false;
 rt::ContextPtr BrindlexGPG::extContext;
 std::shared_ptr<BrindlexGPG> BrindlexGPG::_statusTarget;
 std::vector<std::shared_ptr<BrindlexGPG>> BrindlexGPG::_disposed;
+std::weak_ptr<rt::Container> BrindlexGPG::_runRoot;
 
 namespace {
 
@@ -65,7 +66,14 @@ bool BrindlexGPG::isSupported() {
     return rt::hasCurrent() && rt::current().device.manufacturer.find("Android") != std::string::npos;
 }
 
+void BrindlexGPG::forgetEndedRun() {
+    if (!extContext && !_instance && !_statusTarget) return;
+    if (rt::hasCurrent() && _runRoot.lock() == rt::current().stage.rootPtr()) return;
+    resetForTests();
+}
+
 BrindlexGPG& BrindlexGPG::create(bool autoSignIn, bool hideSignInPopup, LogCallback logCallback) {
+    forgetEndedRun();
     Log("create");
     if (_instance) throw BrindlexGPGError(kAlreadyInitiated);
     _isCreating = true;
@@ -80,6 +88,7 @@ BrindlexGPG& BrindlexGPG::create(bool autoSignIn, bool hideSignInPopup, LogCallb
 }
 
 BrindlexGPG& BrindlexGPG::games() {
+    forgetEndedRun();
     if (!_instance) throw BrindlexGPGError(kNotInitialized);
     return *_instance;
 }
@@ -94,6 +103,7 @@ BrindlexGPG::BrindlexGPG(bool autoSignIn, bool hideSignInPopup, LogCallback logC
         rt::ContextPtr made = rt::hasCurrent() ? rt::current().extensions.createContext(EXTENSION_ID, "") : nullptr;
         if (!made) throw BrindlexGPGError(kNoContext);
         extContext = std::move(made);
+        _runRoot = rt::current().stage.rootPtr();
         // Bound once: later instances share the context, and its events go to the first one.
         extContext->setStatusHandler([](const std::string& code, const std::optional<std::string>& payload) {
             if (std::shared_ptr<BrindlexGPG> target = _statusTarget) target->onStatus(code, payload);
@@ -112,6 +122,7 @@ void BrindlexGPG::resetForTests() {
     _instance.reset();
     _statusTarget.reset();
     _disposed.clear();
+    _runRoot.reset();
     _isCreating = false;
 }
 
@@ -123,7 +134,9 @@ void BrindlexGPG::Log(std::string_view text) {
 }
 
 void BrindlexGPG::LogNative(std::string_view text) {
-    if (!isSupported() || !extContext) return;
+    if (!isSupported()) return;
+    forgetEndedRun();
+    if (!extContext) return;
     extContext->call(spec(GpgOp::LogNative).native, {rt::maskSecrets(text)});
 }
 
@@ -154,7 +167,8 @@ void BrindlexGPG::signIn() {
 bool BrindlexGPG::signOut() { return invoke(GpgOp::SignOut).has_value(); }
 
 bool BrindlexGPG::submitScore(Text leaderboardId, double score, Text scoreTag) {
-    return invoke(GpgOp::SubmitScore, {arg(leaderboardId), std::floor(score), DEFAULT_REQUEST_ID, arg(scoreTag)}).has_value();
+    const rt::ExtArgs args{arg(leaderboardId), std::floor(score), DEFAULT_REQUEST_ID, arg(scoreTag)};
+    return invoke(GpgOp::SubmitScore, args).has_value();
 }
 
 bool BrindlexGPG::loadScores(Text leaderboardId, int32_t timeSpan, bool playerCentered, bool forceReload,
@@ -171,7 +185,8 @@ bool BrindlexGPG::loadScores(Text leaderboardId, int32_t timeSpan, bool playerCe
 }
 
 bool BrindlexGPG::loadLeaderboardMetadata(Text leaderboardId, bool forceReload) {
-    return invoke(GpgOp::LoadLeaderboardMetadata, {textOrEmpty(leaderboardId), DEFAULT_REQUEST_ID, forceReload}).has_value();
+    const rt::ExtArgs args{textOrEmpty(leaderboardId), DEFAULT_REQUEST_ID, forceReload};
+    return invoke(GpgOp::LoadLeaderboardMetadata, args).has_value();
 }
 
 bool BrindlexGPG::showLeaderboard(Text leaderboardId) {

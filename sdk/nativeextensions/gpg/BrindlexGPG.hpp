@@ -20,6 +20,10 @@
 #include "sdk/nativeextensions/gpg/GPGConstants.hpp"
 #include "sdk/nativeextensions/gpg/events/GoogleGamesEvent.hpp"
 
+namespace rt {
+class Container;
+}
+
 namespace sdk::gpg {
 
 class BrindlexGPG : public rt::EventDispatcher {
@@ -92,6 +96,9 @@ private:
     Text playerText(GpgOp op);
 
     void onStatus(const std::string& code, const std::optional<std::string>& payload);
+    // A runtime that has ended takes the facade with it: the next run starts afresh, as the app
+    // does, instead of calling a context of the old one.
+    static void forgetEndedRun();
 
     static std::shared_ptr<BrindlexGPG> _instance;
     static bool _isCreating;
@@ -100,6 +107,8 @@ private:
     static std::shared_ptr<BrindlexGPG> _statusTarget;
     // Disposed instances stay alive, so that a reference kept by a caller never dangles.
     static std::vector<std::shared_ptr<BrindlexGPG>> _disposed;
+    // The stage root of the runtime that made the context: it expires with that runtime.
+    static std::weak_ptr<rt::Container> _runRoot;
 
     LogCallback logCallback_;
 };
