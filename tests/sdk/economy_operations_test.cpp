@@ -330,8 +330,16 @@ TEST_F(EconomyOpsTest, JSONArgumentsOfHelpCentreAndLogin) {
     EXPECT_THAT(nativeCalls(), ElementsAre(R"(ffiShowHelpCenterWebview("https://help", "[\"billing\",\"vip\"]"))",
                                            R"(ffiUserLogin("id-1", "facebook", "tok", "{\"nonce\":\"n\"}"))",
                                            R"(ffiUserLogin("id-1", "facebook", "tok", "\"plain\""))"));
-    // The token is a credential: it reaches the native half only, never a log line.
+    // The token is a credential: it reaches the native half only, never a log or trace line.
     for (const std::string& line : debugLines()) EXPECT_EQ(line.find("tok"), std::string::npos) << line;
+    for (const std::string& line : rt::current().trace.lines()) EXPECT_EQ(line.find("\"tok\""), std::string::npos) << line;
+}
+
+TEST_F(EconomyOpsTest, ClaimedTokenStaysOutOfTheTrace) {
+    kit().ClaimToken("reward-secret", "coins");
+    EXPECT_THAT(nativeCalls(), ElementsAre(R"(ffiClaimToken("reward-secret", "coins"))"));
+    for (const std::string& line : rt::current().trace.lines())
+        EXPECT_EQ(line.find("reward-secret"), std::string::npos) << line;
 }
 
 TEST_F(EconomyOpsTest, NumberAnswers) {
