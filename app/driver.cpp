@@ -162,11 +162,10 @@ void Driver::traceLine(const std::string& line) {
 
 void Driver::step() {
     rt::Stage& stage = runtime_->stage;
-    // While the app is inactive no frame passes, but notices still arrive.
-    if (stage.frameRate() <= 0) {
-        stage.deliverPending();
-        return;
-    }
+    // Notices first: one that makes the app inactive stops this frame's tick too. While the app is
+    // inactive no frame passes, but notices still arrive.
+    stage.deliverPending();
+    if (stage.frameRate() <= 0) return;
     if (session_) {
         session_->run(1);
         return;
@@ -569,9 +568,24 @@ Driver::Result Driver::expectSaved(const Command& cmd) {
     auto parsed = rt::json::parse(text.str());
     if (!parsed || !parsed.value->isObject())
         return Fault{Status::Failed, "record " + cmd.name + " is not a JSON object in " + file.string()};
-    auto v = parsed.value->get(cmd.key);
+    // KEY[i] names one entry of a saved list, counted from 0.
+    std::string key = cmd.key;
+    std::optional<size_t> index;
+    if (size_t open = key.find('['); open != std::string::npos && key.back() == ']') {
+        auto n = parseInteger(std::string_view(key).substr(open + 1, key.size() - open - 2), 0, INT32_MAX);
+        if (!n) return Fault{Status::Refused, "'" + cmd.key + "': the entry must be KEY[N] with N from 0"};
+        index = static_cast<size_t>(*n);
+        key.resize(open);
+    }
+    auto v = parsed.value->get(key);
     std::string want = rt::json::write(cmd.json);
-    if (!v) return Fault{Status::Failed, "expected " + cmd.key + " = " + want + ", saw no key " + cmd.key};
+    if (!v) return Fault{Status::Failed, "expected " + cmd.key + " = " + want + ", saw no key " + key};
+    if (index) {
+        if (!v->isArray() || *index >= v->size())
+            return Fault{Status::Failed, "expected " + cmd.key + " = " + want + ", saw " + key + " = " +
+                                             rt::json::write(*v).substr(0, 200) + " without that entry"};
+        v = v->at(*index);
+    }
     if (!(*v == cmd.json))
         return Fault{Status::Failed, "expected " + cmd.key + " = " + want + ", saw " + rt::json::write(*v)};
     return {};
