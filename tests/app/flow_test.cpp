@@ -115,6 +115,28 @@ TEST(Flow, UnreadableRecordIsMovedAsideAndTheGameStartsFresh) {
     EXPECT_EQ(kept, "{\"info\": [33, 5, fal");
 }
 
+size_t linesWith(DriverWorld& w, const std::string& part) {
+    size_t n = 0;
+    for (const auto& l : w.driver->runtime().trace.lines()) n += l.find(part) != std::string::npos;
+    return n;
+}
+
+// Android: the first launch asks for the games-service sign-in once the menus are open; a launch
+// on a saved record does not. On platform none the kit is never called.
+TEST(Flow, FirstLaunchSignInOnlyOnceAndNoKitOnNone) {
+    DriverWorld w;
+    play(w, "boot platform=android\nwait save ZRV7_101 max 110\nframes 20\n");
+    EXPECT_EQ(linesWith(w, "event ALLScores BezPromez"), 1u);
+    play(w, "boot platform=android\nwait save ZRV7_101 max 110\nframes 200\n");
+    EXPECT_EQ(linesWith(w, "BezPromez"), 0u);
+    EXPECT_EQ(linesWith(w, " save ZRV7_101"), 1u);
+    play(w, "boot platform=none\nframes 10\ntap menu_main.credits\nframes 15\n"
+            "tap menu_main.credpanel.cred.privacypolicy\ntap @20,700\nframes 15\ntap menu_main.startgame\n"
+            "wait event MainMenu VyborUrovnia max 20\ntap lvl61.z_arrow\nwait event Level61 Win max 200\n");
+    EXPECT_EQ(linesWith(w, "native "), 0u);
+    EXPECT_EQ(linesWith(w, "status "), 0u);
+}
+
 // Paths of the localised clips on the stage that do not show the language's frame.
 void offLanguage(const rt::Catalogue& cat, rt::DisplayObject& o, const std::string& path, int32_t frame,
                  std::vector<std::string>& out) {
