@@ -13,6 +13,7 @@
 #include "game/SSYLKI.hpp"
 #include "game/Zvuki.hpp"
 #include "game/game55_Final.hpp"
+#include "game/screens/NadpisiNaUrovne.hpp"
 #include "sdk/nativeextensions/sdk/Brindlex.hpp"
 
 #include "game/levels/LevelRegistry.hpp"
@@ -244,8 +245,10 @@ Status Driver::execute(const Command& cmd, const std::string& file) {
             case Verb::Drag: r = drag(cmd); break;
             case Verb::Hint:
             case Verb::Sound:
-                if (!session_ || !session_->level()) {
-                    r = Fault{Status::Refused, "no level is being played (use level P first)"};
+                if ((!session_ || !session_->level()) && doc_ && doc_->gameMenu() && doc_->gameMenu()->VIS()) {
+                    r = overlayButton(cmd);
+                } else if (!session_ || !session_->level()) {
+                    r = Fault{Status::Refused, "no level is being played (use level P first, or start one from the menus)"};
                 } else if (cmd.verb == Verb::Hint) {
                     runtime_->trace.add("input", "hint");
                     if (!session_->hint()) runtime_->trace.add("input", "hint refused");
@@ -493,6 +496,19 @@ Driver::Result Driver::pointer(const Command& cmd) {
         case Verb::Move: stage.pointerMove(p); break;
         default: stage.click(p); break;
     }
+    return {};
+}
+
+// A level the game built: its in-level overlay's button, pressed through hit testing like a tap.
+Driver::Result Driver::overlayButton(const Command& cmd) {
+    const bool hint = cmd.verb == Verb::Hint;
+    runtime_->trace.add("input", hint ? "hint" : "sound");
+    Command tap = cmd;
+    tap.verb = Verb::Tap;
+    tap.target = Target{std::nullopt, hint ? "menu_game.hint" : "menu_game.sound"};
+    const bool before = game::PhisicConstants::HINTS_BOO;
+    if (auto f = pointer(tap)) return f;
+    if (hint && (before || !game::PhisicConstants::HINTS_BOO)) runtime_->trace.add("input", "hint refused");
     return {};
 }
 

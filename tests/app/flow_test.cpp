@@ -137,6 +137,18 @@ TEST(Flow, FirstLaunchSignInOnlyOnceAndNoKitOnNone) {
     EXPECT_EQ(linesWith(w, "status "), 0u);
 }
 
+// `hint` and `sound` reach the overlay of a level that the game built from its menus.
+TEST(Flow, HintAndSoundInALevelStartedFromTheMenus) {
+    DriverWorld w;
+    play(w, "boot platform=ios\nframes 10\ntap menu_main.startgame\nwait event MainMenu VyborUrovnia max 20\n"
+            "hint\nexpect trace input hint\nexpect trace input tap menu_game.hint\nexpect trace event NadpisiNaUrovne StartHint\n"
+            "expect state HINTS_BOO true\nexpect frame lvl61.hint 2\n"
+            "hint\nexpect trace input hint refused\n"
+            "sound\nexpect state SOUND false\nexpect frame menu_game.sound 2\nsound\nexpect state SOUND true\n");
+    // Between levels the overlay's sound button stays beside the panel.
+    play(w, "tap lvl61.z_arrow\nwait event Level61 Win max 200\nsound\nexpect state SOUND false\n");
+}
+
 // Paths of the localised clips on the stage that do not show the language's frame.
 void offLanguage(const rt::Catalogue& cat, rt::DisplayObject& o, const std::string& path, int32_t frame,
                  std::vector<std::string>& out) {
