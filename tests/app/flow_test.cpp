@@ -9,6 +9,7 @@
 
 #include "game/PhisicConstants.hpp"
 #include "game/Settings.hpp"
+#include "game/game55_Final.hpp"
 #include "tests/app/app_fixture.hpp"
 
 namespace {
@@ -35,6 +36,25 @@ TEST(Flow, DeactivationStopsTheFrameItArrivesIn) {
             "frames 3\nexpect state LEVEL_TIME 3\n"
             "deactivate\nframes 1\nexpect state LEVEL_TIME 3\nframes 40\nexpect state LEVEL_TIME 3\n"
             "activate\nframes 1\nexpect state LEVEL_TIME 4\n");
+    rt::Runtime& r = w.driver->runtime();
+    play(w, "deactivate\nframes 1\n");
+    EXPECT_EQ(r.stage.frameRate(), 0);
+    EXPECT_EQ(r.sound.globalTransform().volume, 0);
+    play(w, "activate\nframes 1\n");
+    EXPECT_EQ(r.stage.frameRate(), 50);
+    EXPECT_EQ(r.sound.globalTransform().volume, 1);
+}
+
+// The publisher's logo stands on Android only; elsewhere the menus open at once.
+TEST(Flow, LogoOnlyOnAndroid) {
+    for (const char* platform : {"android", "ios", "none"}) {
+        DriverWorld w;
+        play(w, std::string("boot platform=") + platform + "\n");
+        const bool android = std::string(platform) == "android";
+        ASSERT_NE(w.driver->game(), nullptr);
+        EXPECT_EQ(w.driver->game()->splash() != nullptr, android) << platform;
+        EXPECT_EQ(w.driver->game()->mainMenu() == nullptr, android) << platform;
+    }
 }
 
 TEST(Flow, OverlayOpenedDuringTheSelectFadeIsClosedByTheBackKey) {
