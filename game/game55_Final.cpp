@@ -590,8 +590,8 @@ void game55_Final::endUniverse(rt::Event&) {
     _zrvUniverse->removeListenersOf(this);
     _zrvUniverse->DESTROY();
     drop(_zrvUniverse);
-    // A screen beneath that wrote its own code meanwhile (its entering fade ended under the
-    // overlay) has already left the code it should have; only the offset is taken back.
+    // Only a code that still carries the offset loses it: a screen beneath whose entering fade
+    // ended under the overlay has written its own code meanwhile, and that one stands.
     if (PC::ANDROID_BACK >= BackKey::universeOffset + BackKey::swallow) PC::ANDROID_BACK -= BackKey::universeOffset;
 }
 
