@@ -14,6 +14,7 @@
 #include "game/SSYLKI.hpp"
 #include "game/Zvuki.hpp"
 #include "game/game55_Final.hpp"
+#include "game/screens/NadpisiNaUrovne.hpp"
 #include "sdk/nativeextensions/sdk/Brindlex.hpp"
 
 #include "game/levels/LevelRegistry.hpp"
@@ -164,11 +165,10 @@ void Driver::traceLine(const std::string& line) {
 
 void Driver::step() {
     rt::Stage& stage = runtime_->stage;
-    // While the app is inactive no frame passes, but notices still arrive.
-    if (stage.frameRate() <= 0) {
-        stage.deliverPending();
-        return;
-    }
+    // Notices first: one that makes the app inactive stops this frame's tick too. While the app is
+    // inactive no frame passes, but notices still arrive.
+    stage.deliverPending();
+    if (stage.frameRate() <= 0) return;
     if (session_) {
         session_->run(1);
         return;
@@ -247,8 +247,10 @@ Status Driver::execute(const Command& cmd, const std::string& file) {
             case Verb::Drag: r = drag(cmd); break;
             case Verb::Hint:
             case Verb::Sound:
-                if (!session_ || !session_->level()) {
-                    r = Fault{Status::Refused, "no level is being played (use level P first)"};
+                if ((!session_ || !session_->level()) && doc_ && doc_->gameMenu() && doc_->gameMenu()->VIS()) {
+                    r = overlayButton(cmd);
+                } else if (!session_ || !session_->level()) {
+                    r = Fault{Status::Refused, "no level is being played (use level P first, or start one from the menus)"};
                 } else if (cmd.verb == Verb::Hint) {
                     runtime_->trace.add("input", "hint");
                     if (!session_->hint()) runtime_->trace.add("input", "hint refused");
@@ -499,6 +501,19 @@ Driver::Result Driver::pointer(const Command& cmd) {
     return {};
 }
 
+// A level the game built: its in-level overlay's button, pressed through hit testing like a tap.
+Driver::Result Driver::overlayButton(const Command& cmd) {
+    const bool hint = cmd.verb == Verb::Hint;
+    runtime_->trace.add("input", hint ? "hint" : "sound");
+    Command tap = cmd;
+    tap.verb = Verb::Tap;
+    tap.target = Target{std::nullopt, hint ? "menu_game.hint" : "menu_game.sound"};
+    const bool before = game::PhisicConstants::HINTS_BOO;
+    if (auto f = pointer(tap)) return f;
+    if (hint && (before || !game::PhisicConstants::HINTS_BOO)) runtime_->trace.add("input", "hint refused");
+    return {};
+}
+
 Driver::Result Driver::drag(const Command& cmd) {
     rt::Point from, to;
     if (auto f = locate(cmd.target, true, from)) return f;
@@ -571,9 +586,24 @@ Driver::Result Driver::expectSaved(const Command& cmd) {
     auto parsed = rt::json::parse(text.str());
     if (!parsed || !parsed.value->isObject())
         return Fault{Status::Failed, "record " + cmd.name + " is not a JSON object in " + file.string()};
-    auto v = parsed.value->get(cmd.key);
+    // KEY[i] names one entry of a saved list, counted from 0.
+    std::string key = cmd.key;
+    std::optional<size_t> index;
+    if (size_t open = key.find('['); open != std::string::npos && key.back() == ']') {
+        auto n = parseInteger(std::string_view(key).substr(open + 1, key.size() - open - 2), 0, INT32_MAX);
+        if (!n) return Fault{Status::Refused, "'" + cmd.key + "': the entry must be KEY[N] with N from 0"};
+        index = static_cast<size_t>(*n);
+        key.resize(open);
+    }
+    auto v = parsed.value->get(key);
     std::string want = rt::json::write(cmd.json);
-    if (!v) return Fault{Status::Failed, "expected " + cmd.key + " = " + want + ", saw no key " + cmd.key};
+    if (!v) return Fault{Status::Failed, "expected " + cmd.key + " = " + want + ", saw no key " + key};
+    if (index) {
+        if (!v->isArray() || *index >= v->size())
+            return Fault{Status::Failed, "expected " + cmd.key + " = " + want + ", saw " + key + " = " +
+                                             rt::json::write(*v).substr(0, 200) + " without that entry"};
+        v = v->at(*index);
+    }
     if (!(*v == cmd.json))
         return Fault{Status::Failed, "expected " + cmd.key + " = " + want + ", saw " + rt::json::write(*v)};
     return {};

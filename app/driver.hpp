@@ -96,6 +96,7 @@ private:
     Result boot(const Command& cmd);
     Result level(const Command& cmd);
     Result pointer(const Command& cmd);
+    Result overlayButton(const Command& cmd);
     Result drag(const Command& cmd);
     Result wait(const Command& cmd);
     Result expectFrame(const Command& cmd);

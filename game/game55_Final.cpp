@@ -590,7 +590,9 @@ void game55_Final::endUniverse(rt::Event&) {
     _zrvUniverse->removeListenersOf(this);
     _zrvUniverse->DESTROY();
     drop(_zrvUniverse);
-    PC::ANDROID_BACK -= BackKey::universeOffset;
+    // Only a code that still carries the offset loses it: a screen beneath whose entering fade
+    // ended under the overlay has written its own code meanwhile, and that one stands.
+    if (PC::ANDROID_BACK >= BackKey::universeOffset + BackKey::swallow) PC::ANDROID_BACK -= BackKey::universeOffset;
 }
 
 // ---------------------------------------------------------------- back key
@@ -602,7 +604,9 @@ void game55_Final::keydown(rt::Event& e) {
     if (code == BackKey::system) return;
     e.preventDefault();
     e.stopPropagation();
-    if (code > BackKey::universeOffset) {
+    // The overlay in front takes the key whatever the code: opened during the entering fade of
+    // the screen beneath, it found -1 there, and that screen has since written its own code.
+    if (code > BackKey::universeOffset || _zrvUniverse) {
         AllEvents closing(AllEvents::SMENA_GRAFIKI);
         endUniverse(closing);
         return;
