@@ -8,6 +8,7 @@
 
 #include "app/state_fields.hpp"
 #include "extensions/brindlex_desktop.hpp"
+#include "extensions/games_services_desktop.hpp"
 #include "game/AllReklama.hpp"
 #include "game/PhisicConstants.hpp"
 #include "game/SSYLKI.hpp"
@@ -150,6 +151,7 @@ void Driver::makeRuntime(const ext::BrindlexProfile& kit) {
     if (!options_.date.empty()) r.clock.setDate(options_.date);
     if (options_.seed) r.random.reseed(*options_.seed);
     ext::registerBrindlexDesktop(r, kit);
+    ext::registerGamesServicesDesktop(r, ext::GamesProfile::fromFolder(kit.documents));
 }
 
 void Driver::traceLine(const std::string& line) {

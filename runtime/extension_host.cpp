@@ -134,4 +134,17 @@ void ExtensionHost::logLine(const std::string& line) const {
     else std::fprintf(stderr, "%s\n", maskSecrets(line).c_str());
 }
 
+void ExtensionHost::markSecretArguments(std::string_view callName, std::vector<size_t> positions) {
+    secretArguments_[std::string(callName)] = std::move(positions);
+}
+
+ExtArgs ExtensionHost::redacted(std::string_view callName, const ExtArgs& args) const {
+    auto it = secretArguments_.find(callName);
+    if (it == secretArguments_.end()) return args;
+    ExtArgs out = args;
+    for (size_t i : it->second)
+        if (i < out.size() && !std::holds_alternative<std::monostate>(out[i])) out[i] = std::string("***");
+    return out;
+}
+
 }  // namespace rt

@@ -81,6 +81,11 @@ public:
     // Where calls on disposed contexts are logged (stderr when none is set).
     void setLog(Log* log) { log_ = log; }
 
+    // Positional arguments that carry secrets (a login token has no key to be masked by), named
+    // by the caller that knows them; redacted() shows them as "***" wherever calls are written.
+    void markSecretArguments(std::string_view callName, std::vector<size_t> positions);
+    ExtArgs redacted(std::string_view callName, const ExtArgs& args) const;
+
     // Observers for the trace: every call with its answer, and every status event delivered.
     std::function<void(const ExtensionContext&, std::string_view name, const ExtArgs&, const ExtValue&)> onCall;
     std::function<void(const ExtensionContext&, const std::string& code, const std::optional<std::string>&)> onStatus;
@@ -92,6 +97,7 @@ private:
     Log* log_ = nullptr;
     std::map<std::string, Factory, std::less<>> factories_;
     std::vector<std::weak_ptr<ExtensionContext>> contexts_;  // to detach them when the host goes
+    std::map<std::string, std::vector<size_t>, std::less<>> secretArguments_;
 };
 
 }  // namespace rt

@@ -71,7 +71,7 @@ Runtime::Runtime(const RuntimeOptions& options)
     store->setObserver([this](const std::string& name) { trace.add("save", name); });
     extensions.onCall = [this](const ExtensionContext& ctx, std::string_view name, const ExtArgs& args,
                                const ExtValue& answer) {
-        trace.add("native", ctx.id() + " " + std::string(name) + "(" + describe(args) + ") -> " + describe(answer));
+        trace.add("native", ctx.id() + " " + std::string(name) + "(" + describe(extensions.redacted(name, args)) + ") -> " + describe(answer));
     };
     extensions.onStatus = [this](const ExtensionContext& ctx, const std::string& code,
                                  const std::optional<std::string>& payload) {

@@ -24,10 +24,14 @@ void fill(StoreRecord& r, int64_t n) {
     r.data().set("blob", std::string(blobLength(n), static_cast<char>('a' + n % 26)));
 }
 
-[[noreturn]] void flushForever(const std::filesystem::path& dir) {
+[[noreturn]] void flushForever(const std::filesystem::path& dir, int ready) {
     LocalStore store(dir);
     StoreRecord* r = store.open("rec");
     if (r == nullptr || !r->existed()) _exit(2);
+    // Tell the parent the flushing starts now, so its random delay lands among flushes even
+    // when a loaded machine is slow to start the child.
+    const char go = 1;
+    if (::write(ready, &go, 1) != 1) _exit(4);
     for (int64_t n = static_cast<int64_t>(r->data().get("n")->asNumber()) + 1;; ++n) {
         fill(*r, n);
         if (!r->flush()) _exit(3);
@@ -48,9 +52,19 @@ TEST(StoreCrash, KilledFlushLeavesOldOrNewRecord) {
     int advanced = 0;
     for (int round = 0; round < 200; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) flushForever(dir.path);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            flushForever(dir.path, pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+        char go = 0;
+        const bool started = ::read(pipeFds[0], &go, 1) == 1;
+        ::close(pipeFds[0]);
+        ASSERT_TRUE(started) << "the flushing child did not start";
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ::kill(child, SIGKILL);
         int status = 0;

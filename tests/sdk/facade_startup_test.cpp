@@ -126,6 +126,9 @@ TEST_F(FacadeTest, PrivacyPolicyPathInOrder) {
     EXPECT_THAT(sequence(),
                 ElementsAre(R"(log: [BrindlexLumoSDK] onExtStatus: PRIVACY_POLICY_STATUS == {"accepted":true})",
                             R"(log: [BrindlexLumoSDK] onExtStatus PRIVACY_POLICY_STATUS params: {"accepted":true})",
+                            "log: [BrindlexLumoSDK] GetBrindlexGameDataFromSdk", "ffiGetBrindlexGameData()",
+                            "log: [BrindlexLumoSDK] GetWalletFromSdk", "ffiGetWallet()",
+                            "log: [BrindlexLumoSDK] GetInventoryFromSdk", "ffiGetInventory()",
                             R"(ffiInit(true, false, "{}"))", "log: [BrindlexLumoSDK] RegisterDevice",
                             R"(ffiRegisterDevice("GooglePlay"))", "log: [BrindlexLumoSDK] RequestServerTime",
                             "ffiRequestServerTime()"));
@@ -135,7 +138,8 @@ TEST_F(FacadeTest, PrivacyPolicyPathInOrder) {
     // Every acceptance runs the chain again.
     fake->clearCalls();
     raise("PRIVACY_POLICY_STATUS", R"({"accepted":true})");
-    EXPECT_THAT(nativeCalls(), ElementsAre(R"(ffiInit(true, false, "{}"))", R"(ffiRegisterDevice("GooglePlay"))",
+    EXPECT_THAT(nativeCalls(), ElementsAre("ffiGetBrindlexGameData()", "ffiGetWallet()", "ffiGetInventory()",
+                                           R"(ffiInit(true, false, "{}"))", R"(ffiRegisterDevice("GooglePlay"))",
                                            "ffiRequestServerTime()"));
 }
 
@@ -169,8 +173,9 @@ TEST_F(FacadeTest, AgeGatePathInOrder) {
     // Passed without the privacy check: the second stage at once, no server time.
     fake->clearCalls();
     raise("AGE_GATE_STATUS", R"({"passed":true,"checkPrivacyPolicy":false})");
-    EXPECT_THAT(nativeCalls(), ElementsAre(R"(ffiInit(true, true, "{}"))", R"(ffiRegisterDevice("GooglePlay"))"));
-    EXPECT_EQ(debugLines()[debugLines().size() - 2], tagged("User's age is: undefined"));
+    EXPECT_THAT(nativeCalls(), ElementsAre("ffiGetBrindlexGameData()", "ffiGetWallet()", "ffiGetInventory()",
+                                           R"(ffiInit(true, true, "{}"))", R"(ffiRegisterDevice("GooglePlay"))"));
+    EXPECT_THAT(debugLines(), ::testing::Contains(tagged("User's age is: undefined")));
 
     // Not passed: nothing but the log lines.
     fake->clearCalls();
@@ -187,7 +192,11 @@ TEST_F(FacadeTest, BothOffRunsTheSecondStageInsideInit) {
     kit().Init(false, false, false, 0, false);
     EXPECT_THAT(sequence(), ElementsAre("log: [BrindlexLumoSDK] Init", "ffiAttachBridge()",
                                         "log: [BrindlexLumoSDK] SetPluginInformation",
-                                        R"(ffiSetPluginInformation("Vantor", "3.7.0"))", "ffiInit(false, false, none)",
+                                        R"(ffiSetPluginInformation("Vantor", "3.7.0"))",
+                                        "log: [BrindlexLumoSDK] GetBrindlexGameDataFromSdk", "ffiGetBrindlexGameData()",
+                                        "log: [BrindlexLumoSDK] GetWalletFromSdk", "ffiGetWallet()",
+                                        "log: [BrindlexLumoSDK] GetInventoryFromSdk", "ffiGetInventory()",
+                                        "ffiInit(false, false, none)",
                                         "log: [BrindlexLumoSDK] RegisterDevice", R"(ffiRegisterDevice("Apple"))"));
     // No server time and the cached address is never handed on on this path.
     runtime.stage.tick();
@@ -225,7 +234,8 @@ TEST_F(FacadeTest, FailedNativeInitLeavesThePumpBeforeTheRest) {
     fake->clearCalls();
     fake->raise("PRIVACY_POLICY_STATUS", R"({"accepted":true})");
     EXPECT_THROW(deliver(), BrindlexError);
-    EXPECT_THAT(nativeCalls(), ElementsAre(R"(ffiInit(true, false, "{}"))"));
+    EXPECT_THAT(nativeCalls(), ElementsAre("ffiGetBrindlexGameData()", "ffiGetWallet()", "ffiGetInventory()",
+                                           R"(ffiInit(true, false, "{}"))"));
     EXPECT_TRUE(seen.empty());
 }
 

@@ -56,7 +56,7 @@ TEST(NotificationFactory, EveryCodeBuildsItsClassAndOthersNothing) {
     SDK_NOTIFICATION_TABLE(ROW3, ROW3, ROW4, ROW4)
 #undef ROW3
 #undef ROW4
-    EXPECT_EQ(rows.size(), 57u);
+    EXPECT_EQ(rows.size(), 76u);
     rt::Runtime runtime;
     for (const auto& r : rows) {
         SCOPED_TRACE(r.code);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "sdk/nativeextensions/sdk/BrindlexOperations.hpp"
+#include "tests/sdk/economy_cases.hpp"
 
 namespace kittest {
 namespace {
@@ -167,6 +168,10 @@ TEST_F(OpsTest, EveryOperationMakesItsOneCall) {
     // The private ones are covered by the start-up tests.
     covered.insert("CheckPrivacyPolicy");
     covered.insert("RegisterDevice");
+    // The two that build helpers are covered with them (dailybonus_, promotions_ tests).
+    covered.insert("GetDailyBonusConfig");
+    covered.insert("GetPromotions");
+    for (const std::string& name : economyOperationNames()) covered.insert(name);
     std::set<std::string> catalogue;
     for (const sdk::OperationSpec& row : sdk::kOperations) catalogue.insert(row.name);
     EXPECT_EQ(covered, catalogue);

@@ -57,6 +57,9 @@ Brindlex::Brindlex() {
         }
         if (!made) throw BrindlexError("Failed creating Brindlex Extension Context.");
         extContext = std::move(made);
+        // Tokens passed by position carry no key for the masking to find: name them.
+        runtime.extensions.markSecretArguments("ffiUserLogin", {2});
+        runtime.extensions.markSecretArguments("ffiClaimToken", {0});
         // The context outlives any one object in tests; route to whichever facade is current.
         extContext->setStatusHandler([](const std::string& code, const std::optional<std::string>& payload) {
             if (_instance) _instance->onExtStatus(code, payload);

@@ -17,12 +17,22 @@
 #include "sdk/nativeextensions/sdk/BrindlexOperations.hpp"
 #include "sdk/nativeextensions/sdk/data/TrackingCurrency.hpp"
 #include "sdk/nativeextensions/sdk/data/TrackingItem.hpp"
+#include "sdk/nativeextensions/sdk/data/playerdata/PerkItemData.hpp"
+#include "sdk/nativeextensions/sdk/data/tieredevents/TieredEvent.hpp"
+#include "sdk/nativeextensions/sdk/data/tieredevents/TieredEventProgress.hpp"
 
 namespace sdk::helpers::gamedata {
 class BrindlexGameDataHelper;
 }
 namespace sdk::helpers::playerdata {
 class PlayerDataHelper;
+class UniquePlayerItem;
+}
+namespace sdk::helpers::dailybonus {
+class DailyBonus;
+}
+namespace sdk::helpers::promotions {
+class PromotionsHelper;
 }
 
 namespace sdk {
@@ -113,6 +123,9 @@ public:
     // Daily bonus.
     void RequestDailyBonus();
     void ShowDailyBonus();
+    // A new helper over the configuration the native half answers; none only where the kit is
+    // not supported.
+    std::unique_ptr<helpers::dailybonus::DailyBonus> GetDailyBonusConfig();
     void CollectDailyBonus();
 
     // Splash screens.
@@ -122,6 +135,8 @@ public:
     // Promotions.
     void RequestPromotions();
     Text GetAllPromotions();
+    // A new helper over the promotions GetAllPromotions answers; none when it answers no text.
+    std::unique_ptr<helpers::promotions::PromotionsHelper> GetPromotions();
     Text GetBundlePromotion(int32_t bundleId);
     void ShowPromotionScreen(int32_t promotionId);
 
@@ -136,6 +151,89 @@ public:
     Text GetWalletFromSdk();
     Text GetInventoryFromSdk();
     void RequestServerTime();
+
+    // Wallet and inventory changes: requests to the native half; they show in PlayerData only
+    // after PLAYER_DATA_UPDATED.
+    void AddCurrencyToWallet(int32_t currencyId, int32_t amount, Text reason, Text location,
+                             Text reasonDetails = std::nullopt, Text transactionId = std::nullopt);
+    void SubtractCurrencyFromWallet(int32_t currencyId, int32_t amount, Text reason, Text location,
+                                    Text reasonDetails = std::nullopt, Text transactionId = std::nullopt);
+    void AddItemToInventory(int32_t itemId, int32_t amount, Text reason, Text location,
+                            Text reasonDetails = std::nullopt, Text transactionId = std::nullopt);
+    void SubtractItemFromInventory(int32_t itemId, int32_t amount, Text reason, Text location,
+                                   Text reasonDetails = std::nullopt, Text transactionId = std::nullopt);
+    void SetCurrencyLimit(int32_t currencyId, int32_t limit);
+    void SetItemLimit(int32_t itemId, int32_t limit);
+    void ResetPlayerData();
+    void ResetInventory();
+    void ResetWallet();
+    // A request to the native half, not the helper's refresh.
+    void UpdatePlayerData();
+
+    // Unique items, bundles and gacha.
+    using UniqueItemPtr = std::shared_ptr<helpers::playerdata::UniquePlayerItem>;
+    using PerkList = std::optional<std::vector<data::playerdata::PerkItemData>>;
+    // Throws std::invalid_argument, before any native call, for an id holding a blank; never
+    // none while the kit is supported.
+    UniqueItemPtr CreateUniqueItem(int32_t itemId, Text uniqueId);
+    // The first argument sent is the unique-item document built with the catalogue item.
+    // Adding or updating needs an item: none is refused with std::invalid_argument.
+    void AddUniqueItemToInventory(const UniqueItemPtr& uniquePlayerItem, Text reason, Text location,
+                                  Text reasonDetails, Text transactionId);
+    void UpdateUniqueItemFromInventory(const UniqueItemPtr& uniquePlayerItem, Text reason, Text location,
+                                       Text reasonDetails, Text transactionId);
+    // None, or an item not in the catalogue, sends no document.
+    void RemoveUniqueItemFromInventory(const UniqueItemPtr& uniquePlayerItem, Text reason, Text location,
+                                       Text reasonDetails, Text transactionId);
+    void BuyBundle(int32_t bundleId, Text reason, Text location, Text reasonDetails = std::nullopt,
+                   Text transactionId = std::nullopt, const PerkList& perkItems = std::nullopt);
+    void OpenGacha(int32_t gachaId, Text reason, Text location, Text reasonDetails = std::nullopt,
+                   const PerkList& perkItems = std::nullopt);
+
+    // Help centre and reward tokens.
+    void ShowHelpCenterWebview(Text url, const std::optional<rt::json::Value>& tags);
+    void ClaimToken(Text token, Text rewardType);
+
+    // Live events. The dates are -1 when the kit is absent.
+    void RequestLiveEvent();
+    void OpenLiveEvent();
+    Text GetLiveEventConfig();
+    double GetLiveEventStartDate();
+    double GetLiveEventEndDate();
+
+    // Tiered events.
+    void RequestTieredEvents();
+    // None when the native half answers no text; an empty list for a malformed one.
+    std::optional<std::vector<data::tieredevents::TieredEvent>> GetAllTieredEvents();
+    // The native half knows which event is meant: the id is not sent.
+    std::optional<data::tieredevents::TieredEventProgress> GetTieredEventProgress(int32_t tieredEventId);
+    void ShowTieredEventProgress(int32_t tieredEventId);
+
+    // Social login.
+    void UserLogin(Text socialId, Text socialProvider, Text socialToken,
+                   const std::optional<rt::json::Value>& socialValidationData = std::nullopt);
+    void UserLogout(bool global);
+    void UserPlayAsGuest();
+    void ShowUnauthorizedDialog(Text title, Text message, Text loginText, Text playAsGuestText);
+    bool IsLoggedIn();
+
+    // User-data sync and merge.
+    void RequestUserData();
+    void MergeUserData(Text mergeData, Text mergeType);
+    void ShowMergeConflictDialog(Text title, Text message, Text localButtonText, Text remoteButtonText,
+                                 Text mergeButtonText = std::nullopt);
+    void ShowSyncErrorDialog(Text title, Text message, Text startMergeButtonText);
+    void ShowMergeFailedDialog(Text title, Text message, Text retryButtonText, Text mergeData, Text mergeType);
+    void ResetData();
+
+    // Remote configuration. The numeric values are 0 when the kit is absent.
+    Text getFirebaseInstanceId();
+    void requestFirebaseRemoteConfig(double cacheExpiration);
+    void setFirebaseRemoteConfigDefaults(Text defaultValues);
+    bool getBooleanFirebaseRemoteConfig(Text key, Text nameSpace);
+    double getDoubleFirebaseRemoteConfig(Text key, Text nameSpace);
+    double getLongFirebaseRemoteConfig(Text key, Text nameSpace);
+    Text getStringFirebaseRemoteConfig(Text key, Text nameSpace);
 
     // Analytics.
     void SendCustomEvent(Text eventName, std::optional<rt::json::Value> eventParams = std::nullopt);
@@ -214,6 +312,11 @@ private:
     void callNone(Op op, const rt::ExtArgs& args = {}, const std::string* logLine = nullptr);
     Text callText(Op op, const rt::ExtArgs& args = {});
     bool callFlag(Op op, const rt::ExtArgs& args = {});
+    // The unique-item document of an item (none when there is no item, or when `needCatalogue`
+    // and its catalogue item is not found).
+    Text uniqueItemDocument(const helpers::playerdata::UniquePlayerItem* item, bool needCatalogue) const;
+    void sendUniqueItem(Op op, const UniqueItemPtr& item, Text reason, Text location, Text reasonDetails,
+                        Text transactionId);
 
     // A tracking event: its row of keys and the values in the order of the keys.
     using TrackArg = std::variant<Text, int32_t, double, bool>;

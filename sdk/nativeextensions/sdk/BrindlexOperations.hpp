@@ -10,9 +10,10 @@
 namespace sdk {
 
 enum class OpPlatform { Any, IOS, Android };
-enum class OpResult { None, Text, Flag };
+enum class OpResult { None, Text, Flag, Number };
 
 // Argument kinds, one letter each: T text (or none), I 32-bit integer, N real, F flag.
+// Result Number: the answer itself read as a real (see the operations that use it).
 // Log: nullptr writes the operation's own name; "" means the operation composes the line.
 #define GNARL_BRINDLEX_OPERATIONS(X)                                                                            \
     /* start-up, consent and privacy */                                                                         \
@@ -67,6 +68,7 @@ enum class OpResult { None, Text, Flag };
     /* daily bonus */                                                                                           \
     X(RequestDailyBonus, nullptr, "ffiRequestDailyBonus", Any, None, "")                                        \
     X(ShowDailyBonus, nullptr, "ffiShowDailyBonus", Any, None, "")                                              \
+    X(GetDailyBonusConfig, nullptr, "ffiGetDailyBonusConfig", Any, Text, "")                                    \
     X(CollectDailyBonus, nullptr, "ffiCollectDailyBonus", Any, None, "")                                        \
     /* splash screens */                                                                                        \
     X(RequestSplashScreen, nullptr, "ffiRequestSplashScreen", Any, None, "T")                                   \
@@ -74,6 +76,8 @@ enum class OpResult { None, Text, Flag };
     /* promotions */                                                                                            \
     X(RequestPromotions, nullptr, "ffiRequestPromotions", Any, None, "")                                        \
     X(GetAllPromotions, nullptr, "ffiGetAllPromotions", Any, Text, "")                                          \
+    /* GetPromotions makes no call of its own: it logs, then reads what GetAllPromotions answers */             \
+    X(GetPromotions, nullptr, "ffiGetAllPromotions", Any, Text, "")                                             \
     X(GetBundlePromotion, nullptr, "ffiGetBundlePromotion", Any, Text, "I")                                     \
     X(ShowPromotionScreen, nullptr, "ffiShowPromotionScreen", Any, None, "I")                                   \
     /* native image cache */                                                                                    \
@@ -86,6 +90,59 @@ enum class OpResult { None, Text, Flag };
     X(GetWalletFromSdk, nullptr, "ffiGetWallet", Any, Text, "")                                                 \
     X(GetInventoryFromSdk, nullptr, "ffiGetInventory", Any, Text, "")                                           \
     X(RequestServerTime, nullptr, "ffiRequestServerTime", Any, None, "")                                        \
+    /* wallet and inventory changes */                                                                          \
+    X(AddCurrencyToWallet, nullptr, "ffiAddCurrencyToWallet", Any, None, "IITTTT")                              \
+    X(SubtractCurrencyFromWallet, nullptr, "ffiSubtractCurrencyFromWallet", Any, None, "IITTTT")                \
+    X(AddItemToInventory, nullptr, "ffiAddItemToInventory", Any, None, "IITTTT")                                \
+    X(SubtractItemFromInventory, nullptr, "ffiSubtractItemFromInventory", Any, None, "IITTTT")                  \
+    X(SetCurrencyLimit, nullptr, "ffiSetCurrencyLimit", Any, None, "II")                                        \
+    X(SetItemLimit, nullptr, "ffiSetItemLimit", Any, None, "II")                                                \
+    X(ResetPlayerData, nullptr, "ffiResetPlayerData", Any, None, "")                                            \
+    X(ResetInventory, nullptr, "ffiResetInventory", Any, None, "")                                              \
+    X(ResetWallet, nullptr, "ffiResetWallet", Any, None, "")                                                    \
+    X(UpdatePlayerData, nullptr, "ffiUpdatePlayerData", Any, None, "")                                          \
+    /* unique items, bundles and gacha: documents and perk lists as JSON texts */                               \
+    X(CreateUniqueItem, nullptr, "ffiCreateUniqueItem", Any, Text, "IT")                                        \
+    X(AddUniqueItemToInventory, nullptr, "ffiAddUniqueItemToInventory", Any, None, "TTTTT")                     \
+    X(UpdateUniqueItemFromInventory, nullptr, "ffiUpdateUniqueItemFromInventory", Any, None, "TTTTT")           \
+    X(RemoveUniqueItemFromInventory, nullptr, "ffiRemoveUniqueItemFromInventory", Any, None, "TTTTT")           \
+    X(BuyBundle, nullptr, "ffiBuyBundle", Any, None, "ITTTTT")                                                  \
+    X(OpenGacha, nullptr, "ffiOpenGacha", Any, None, "ITTTT")                                                   \
+    /* help centre and reward tokens */                                                                         \
+    X(ShowHelpCenterWebview, nullptr, "ffiShowHelpCenterWebview", Any, None, "TT")                              \
+    X(ClaimToken, nullptr, "ffiClaimToken", Any, None, "TT")                                                    \
+    /* live events */                                                                                           \
+    X(RequestLiveEvent, nullptr, "ffiRequestLiveEvent", Any, None, "")                                          \
+    X(OpenLiveEvent, nullptr, "ffiOpenLiveEvent", Any, None, "")                                                \
+    X(GetLiveEventConfig, nullptr, "ffiGetLiveEventConfig", Any, Text, "")                                      \
+    X(GetLiveEventStartDate, nullptr, "ffiGetLiveEventStartDate", Any, Number, "")                              \
+    X(GetLiveEventEndDate, nullptr, "ffiGetLiveEventEndDate", Any, Number, "")                                  \
+    /* tiered events: the progress calls send no id */                                                          \
+    X(RequestTieredEvents, nullptr, "ffiRequestTieredEvents", Any, None, "")                                    \
+    X(GetAllTieredEvents, nullptr, "ffiGetAllTieredEvents", Any, Text, "")                                      \
+    X(GetTieredEventProgress, nullptr, "ffiGetTieredEventProgress", Any, Text, "")                              \
+    X(ShowTieredEventProgress, nullptr, "ffiShowTieredEventProgress", Any, None, "")                            \
+    /* social login */                                                                                          \
+    X(UserLogin, nullptr, "ffiUserLogin", Any, None, "TTTT")                                                    \
+    X(UserLogout, nullptr, "ffiUserLogout", Any, None, "F")                                                     \
+    X(UserPlayAsGuest, nullptr, "ffiUserPlayAsGuest", Any, None, "")                                            \
+    X(ShowUnauthorizedDialog, nullptr, "ffiShowUnauthorizedDialog", Any, None, "TTTT")                          \
+    X(IsLoggedIn, nullptr, "ffiIsLoggedIn", Any, Flag, "")                                                      \
+    /* user-data sync and merge */                                                                              \
+    X(RequestUserData, nullptr, "ffiRequestUserData", Any, None, "")                                            \
+    X(MergeUserData, nullptr, "ffiMergeUserData", Any, None, "TT")                                              \
+    X(ShowMergeConflictDialog, nullptr, "ffiShowMergeConflictDialog", Any, None, "TTTTT")                       \
+    X(ShowSyncErrorDialog, nullptr, "ffiShowSyncErrorDialog", Any, None, "TTT")                                 \
+    X(ShowMergeFailedDialog, nullptr, "ffiShowMergeFailedDialog", Any, None, "TTTTT")                           \
+    X(ResetData, nullptr, "ffiResetData", Any, None, "")                                                        \
+    /* remote configuration; the numeric values come as texts */                                                \
+    X(getFirebaseInstanceId, "requestFirebaseRemoteConfig", "ffiGetFirebaseInstanceId", Any, Text, "")          \
+    X(requestFirebaseRemoteConfig, nullptr, "ffiRequestFirebaseRemoteConfig", Any, None, "N")                   \
+    X(setFirebaseRemoteConfigDefaults, nullptr, "ffiSetFirebaseRemoteConfigDefaults", Any, None, "T")           \
+    X(getBooleanFirebaseRemoteConfig, nullptr, "ffiGetBooleanFirebaseRemoteConfig", Any, Flag, "TT")            \
+    X(getDoubleFirebaseRemoteConfig, nullptr, "ffiGetDoubleFirebaseRemoteConfig", Any, Text, "TT")              \
+    X(getLongFirebaseRemoteConfig, nullptr, "ffiGetLongFirebaseRemoteConfig", Any, Text, "TT")                  \
+    X(getStringFirebaseRemoteConfig, nullptr, "ffiGetStringFirebaseRemoteConfig", Any, Text, "TT")              \
     /* analytics: the line is "Sending Custom Event: " with the name and the parameters */                      \
     X(SendCustomEvent, "", "ffiTrackEvent", Any, None, "TT")
 

@@ -97,5 +97,7 @@
 #define SDK_SELECT_serverdata SDK_SELECT_DROP
 #define SDK_SELECT_sociallogin SDK_SELECT_DROP
 #define SDK_SELECT_splashscreen SDK_SELECT_DROP
+#define SDK_SELECT_tieredevents SDK_SELECT_DROP
 #define SDK_SELECT_useridchange SDK_SELECT_DROP
+#define SDK_SELECT_userdata SDK_SELECT_DROP
 #define SDK_SELECT_KEEP(x) x

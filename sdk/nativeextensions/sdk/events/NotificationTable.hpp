@@ -50,6 +50,20 @@
 #define SDK_FIELDS_SplashScreenDataEvent(F) F(payload, "payload", Text)
 #define SDK_FIELDS_RequestUserIdChangeEvent(F) F(newUid, "newUid", Text)
 
+#define SDK_FIELDS_UserDataMergeConflictEvent(F)                                                    \
+    F(localData, "localData", Record<::sdk::data::userdata::MergeConflictData>)                     \
+    F(remoteData, "remoteData", Record<::sdk::data::userdata::MergeConflictData>)
+#define SDK_FIELDS_UserDataMergeFailedEvent(F) F(mergeData, "mergeData", Json) F(mergeType, "mergeType", Text)
+#define SDK_FIELDS_UserDataHandleMergeEvent(F) F(mergeType, "mergeType", Text)
+#define SDK_FIELDS_PlayerDataUpdatedEvent(F) F(reason, "reason", Text) F(updatedData, "updatedData", Json)
+#define SDK_FIELDS_PlayerDataNewUniqueItemEvent(F)                                                   \
+    F(uniqueItem, "uniqueItem", Record<::sdk::data::playerdata::UniquePlayerItemData>)              \
+    F(bundleId, "bundleId", Int) F(gachaId, "gachaId", Int) F(tierId, "tierId", Int) F(reason, "reason", Text)
+#define SDK_FIELDS_GameStateUpdatedEvent(F) F(access, "access", Text)
+#define SDK_FIELDS_OtherUsersGameStateDataLoadedEvent(F) F(provider, "provider", Text) F(data, "data", Json)
+#define SDK_FIELDS_TieredEventUpdatedEvent(F) \
+    F(tieredProgress, nullptr, Record<::sdk::data::tieredevents::TieredEventProgress>)
+
 #define SDK_NOTIFICATION_TABLE(NOPARAMS, ERROR, ERROR_WITH, PAYLOAD)                                          \
     PAYLOAD(misc, GameVersionStatusEvent, GAME_VERSION_STATUS, SDK_FIELDS_GameVersionStatusEvent)            \
     PAYLOAD(deeplinks, DeepLinkReceivedEvent, DEEP_LINK_RECEIVED, SDK_FIELDS_DeepLinkReceivedEvent)          \
@@ -107,10 +121,30 @@
     NOPARAMS(promotions, PromotionsAvailableEvent, PROMOTIONS_AVAILABLE)                                     \
     NOPARAMS(promotions, PromotionsNotAvailableEvent, PROMOTIONS_NOT_AVAILABLE)                              \
     PAYLOAD(promotions, PromotionAmountBoughtEvent, PROMOTION_AMOUNT_BOUGHT, SDK_FIELDS_PromotionAmountBoughtEvent) \
-    PAYLOAD(debugging, AppEventResponseEvent, APP_EVENT_RESPONSE, SDK_FIELDS_AppEventResponseEvent)
+    PAYLOAD(debugging, AppEventResponseEvent, APP_EVENT_RESPONSE, SDK_FIELDS_AppEventResponseEvent)          \
+    NOPARAMS(userdata, UserDataAvailableEvent, USER_DATA_AVAILABLE)                                          \
+    NOPARAMS(userdata, UserDataMergeSuccessfulEvent, USER_DATA_MERGE_SUCCESSFUL)                             \
+    NOPARAMS(userdata, UserDataLockErrorEvent, USER_DATA_LOCK_ERROR)                                         \
+    NOPARAMS(userdata, UserDataSyncErrorEvent, USER_DATA_SYNC_ERROR)                                         \
+    NOPARAMS(userdata, PlayerDataEmptyGachaEvent, PLAYER_DATA_EMPTY_GACHA)                                   \
+    ERROR(userdata, UserDataErrorEvent, USER_DATA_ERROR)                                                     \
+    PAYLOAD(userdata, UserDataMergeConflictEvent, USER_DATA_MERGE_CONFLICT, SDK_FIELDS_UserDataMergeConflictEvent) \
+    PAYLOAD(userdata, UserDataMergeFailedEvent, USER_DATA_MERGE_FAILED, SDK_FIELDS_UserDataMergeFailedEvent) \
+    PAYLOAD(userdata, UserDataHandleMergeEvent, USER_DATA_HANDLE_MERGE, SDK_FIELDS_UserDataHandleMergeEvent) \
+    PAYLOAD(userdata, PlayerDataUpdatedEvent, PLAYER_DATA_UPDATED, SDK_FIELDS_PlayerDataUpdatedEvent)        \
+    PAYLOAD(userdata, PlayerDataNewUniqueItemEvent, PLAYER_DATA_NEW_UNIQUE_ITEM, SDK_FIELDS_PlayerDataNewUniqueItemEvent) \
+    PAYLOAD(userdata, GameStateUpdatedEvent, GAME_STATE_UPDATED, SDK_FIELDS_GameStateUpdatedEvent)           \
+    PAYLOAD(userdata, OtherUsersGameStateDataLoadedEvent, OTHER_USERS_GAME_STATE_DATA_LOADED,                \
+            SDK_FIELDS_OtherUsersGameStateDataLoadedEvent)                                                   \
+    NOPARAMS(tieredevents, TieredEventsAvailableEvent, TIERED_EVENTS_AVAILABLE)                              \
+    NOPARAMS(tieredevents, TieredEventsNotAvailableEvent, TIERED_EVENTS_NOT_AVAILABLE)                       \
+    NOPARAMS(tieredevents, TieredEventProgressOpenEvent, TIERED_EVENT_PROGRESS_OPEN)                         \
+    NOPARAMS(tieredevents, TieredEventProgressClosedEvent, TIERED_EVENT_PROGRESS_CLOSED)                     \
+    ERROR(tieredevents, TieredEventsErrorEvent, TIERED_EVENTS_ERROR)                                         \
+    PAYLOAD(tieredevents, TieredEventUpdatedEvent, TIERED_EVENT_UPDATED, SDK_FIELDS_TieredEventUpdatedEvent)
 
 // The folders of the notification groups.
 #define SDK_NOTIFICATION_GROUPS(G)                                                              \
     G(ads) G(agegate) G(configdata) G(dailybonus) G(debugging) G(deeplinks) G(gamedata)         \
     G(imageloading) G(liveevents) G(misc) G(permissions) G(privacypolicy) G(promotions)         \
-    G(rewards) G(serverdata) G(sociallogin) G(splashscreen) G(useridchange)
+    G(rewards) G(serverdata) G(sociallogin) G(splashscreen) G(tieredevents) G(useridchange) G(userdata)

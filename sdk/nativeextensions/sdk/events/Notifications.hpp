@@ -24,7 +24,9 @@
 #include "sdk/nativeextensions/sdk/events/serverdata/serverdata_events.hpp"
 #include "sdk/nativeextensions/sdk/events/sociallogin/sociallogin_events.hpp"
 #include "sdk/nativeextensions/sdk/events/splashscreen/splashscreen_events.hpp"
+#include "sdk/nativeextensions/sdk/events/tieredevents/tieredevents_events.hpp"
 #include "sdk/nativeextensions/sdk/events/useridchange/useridchange_events.hpp"
+#include "sdk/nativeextensions/sdk/events/userdata/userdata_events.hpp"
 
 namespace sdk::events {
 

@@ -1,0 +1,12 @@
+// Notifications of the group userdata: UserDataAvailableEvent UserDataMergeSuccessfulEvent UserDataLockErrorEvent UserDataSyncErrorEvent PlayerDataEmptyGachaEvent UserDataErrorEvent UserDataMergeConflictEvent UserDataMergeFailedEvent UserDataHandleMergeEvent PlayerDataUpdatedEvent PlayerDataNewUniqueItemEvent GameStateUpdatedEvent OtherUsersGameStateDataLoadedEvent.
+#pragma once
+
+#include "sdk/nativeextensions/sdk/data/playerdata/UniquePlayerItemData.hpp"
+#include "sdk/nativeextensions/sdk/data/userdata/MergeConflictData.hpp"
+#include "sdk/nativeextensions/sdk/events/NotificationClasses.hpp"
+
+#undef SDK_SELECT_userdata
+#define SDK_SELECT_userdata SDK_SELECT_KEEP
+SDK_DECLARE_SELECTED_GROUP()
+#undef SDK_SELECT_userdata
+#define SDK_SELECT_userdata SDK_SELECT_DROP
