@@ -372,7 +372,7 @@ void Driver::syncPlays() {
         const auto& played = doc_->plays();
         for (size_t i = 0; i < played.size(); ++i) {
             if (i == gamePlays_.size()) {
-                plays_.push_back({played[i].position, played[i].level, std::nullopt, 0, std::nullopt});
+                plays_.push_back({played[i].position, played[i].level, std::nullopt, 0, std::nullopt, true});
                 gamePlays_.push_back(plays_.size() - 1);
             }
             LevelPlay& p = plays_[gamePlays_[i]];
@@ -408,8 +408,9 @@ std::string Driver::summary() {
         if (!p.level.empty()) s << " (" << p.level << ")";
         if (p.result) {
             s << ": " << *p.result;
+            // The game keeps no level frame of its plays: a loss there is only a loss.
             if (p.score) s << ", score " << *p.score;
-            else s << " at frame " << p.frame;
+            else if (!p.byGame) s << " at frame " << p.frame;
             s << "\n";
             if (*p.result == "Win") ++won;
             else ++lost;

@@ -48,6 +48,7 @@ struct LevelPlay {
     std::optional<std::string> result;  // "Win" or "Loose"
     int32_t frame = 0;             // the level's frame of the result (a level played alone)
     std::optional<int32_t> score;  // the level score of a win in the game
+    bool byGame = false;           // built by the game (its menus or the screen between levels)
 };
 
 class Driver {
