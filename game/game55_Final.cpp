@@ -170,6 +170,7 @@ void game55_Final::loadRecord() {
     } else {
         const rt::json::Value& list = *info;
         reserved_.clear();
+        beyond_.clear();
         if (list.size() < static_cast<size_t>(INFO_SIZE))
             log.line(std::string("saved record ") + RECORD + ": \"info\" holds " + std::to_string(list.size()) +
                      " entries; the missing ones read as defaults");
@@ -188,6 +189,8 @@ void game55_Final::loadRecord() {
             const size_t take = std::min<size_t>(static_cast<size_t>(*n), available);
             for (size_t i = 0; i < take; ++i) reserved_.push_back(list.at(INFO_SIZE + i));
         }
+        // Saves write into the list as read, so entries past the reserved ones stay too.
+        for (size_t i = INFO_SIZE + reserved_.size(); i < list.size(); ++i) beyond_.push_back(list.at(i));
         if (auto v = polschetchik->data().get("vaucher"); v && v->isBool()) PC::_vaucher_Boo = v->asBool();
 
         // The normalised entries the readers of the game state take.
@@ -216,6 +219,7 @@ void game55_Final::firstRunDefaults() {
     _info.push(rt::json::Value(1000));
     _info.push(rt::json::Value(false));
     reserved_.clear();
+    beyond_.clear();
     PC::SET_VOUCHER();
     PC::LANG_PRESTART(rt::current().device.language);
     PC::OPENED_LEVELS = 1;
@@ -244,6 +248,7 @@ void game55_Final::SOHRANENIE() {
     list.push(rt::json::Value(PC::GOOGLE_START_GAME_POKAZ));
     list.push(rt::json::Value(static_cast<int64_t>(reserved_.size())));
     for (const rt::json::Value& v : reserved_) list.push(v);
+    for (const rt::json::Value& v : beyond_) list.push(v);
     _info = list;
     polschetchik->data().set("info", _info);
     polschetchik->data().set("vaucher", rt::json::Value(PC::_vaucher_Boo));

@@ -146,6 +146,7 @@ private:
     rt::StoreRecord* polschetchik = nullptr;
     rt::json::Value _info = rt::json::Value::array();
     std::vector<rt::json::Value> reserved_;  // entries 69.. as read, written back unchanged
+    std::vector<rt::json::Value> beyond_;    // any entries after the reserved ones, kept as read
     std::unique_ptr<ALLScores> _allScores;
 
     std::unique_ptr<MainMenu> _MainMenu;

@@ -100,12 +100,12 @@ TEST_F(DocTest, FirstRunWritesTheWholeNewRecord) {
 }
 
 TEST_F(DocTest, SavedRecordComesBackWithReservedEntriesUnchanged) {
-    // Entry 2 and the two reserved entries are written back as read.
+    // Entry 2, the two reserved entries and an entry past them are written back as read.
     std::string info = "[7, 55, \"kept\"";
     for (int i = 3; i <= 43; ++i) info += i == 4 ? ", 1200" : i == 5 ? ", 800" : ", 0";
     for (int v : {1, 0, 1, 0, 0, 0, 0, 0, 0, 1}) info += ", " + std::to_string(v);
     for (int v : {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}) info += ", " + std::to_string(v);
-    info += ", 11, false, 3, false, 2, {\"x\": 1}, \"tail\"]";
+    info += ", 11, false, 3, false, 2, {\"x\": 1}, \"tail\", 99]";
     writeRecord("{\"info\": " + info + ", \"vaucher\": true}");
 
     start("ios");
@@ -124,12 +124,13 @@ TEST_F(DocTest, SavedRecordComesBackWithReservedEntriesUnchanged) {
     PC::OPENED_LEVELS = 8;
     doc->SOHRANENIE();
     const rt::json::Value saved = savedInfo();
-    ASSERT_EQ(saved.size(), 71u);
+    ASSERT_EQ(saved.size(), 72u);
     EXPECT_EQ(saved.at(0), rt::json::Value(8));
     EXPECT_EQ(saved.at(2), rt::json::Value("kept"));
     EXPECT_EQ(saved.at(68), rt::json::Value(2));
     EXPECT_EQ(rt::json::write(saved.at(69)), "{\"x\":1}");
     EXPECT_EQ(saved.at(70), rt::json::Value("tail"));
+    EXPECT_EQ(saved.at(71), rt::json::Value(99));
 }
 
 TEST_F(DocTest, DamagedEntriesReadAsDefaultsAndTheRestIsKept) {
