@@ -27,6 +27,22 @@ fs::path sourceDir() {
     return GNARL_SOURCE_DIR;
 }
 
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+struct ScratchFolder {
+    fs::path path;
+    ScratchFolder() {
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "gnarl-walkthrough-XXXXXX").string();
+        if (!ec && ::mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+};
+
 }  // namespace
 
 const char* usageText() {
@@ -36,7 +52,8 @@ const char* usageText() {
   gnarl console       read scenario commands from the terminal (type help)
 flags:
   --assets DIR        asset catalogue folder (default: the source tree's assets)
-  --data DIR          local store folder (default: $XDG_DATA_HOME/gnarl or ~/.local/share/gnarl)
+  --data DIR          local store folder (default: $XDG_DATA_HOME/gnarl or ~/.local/share/gnarl;
+                      the walkthrough plays on a fresh temporary folder instead)
   --trace FILE        write the trace to FILE
   --platform P        android, ios or none (default none)
   --lang CODE         system language code (default en)
@@ -127,7 +144,17 @@ int gnarlMain(int argc, const char* const* argv, std::istream& in, std::ostream&
     }
     if (mode == Mode::Walkthrough) file = sourceDir() / "scenarios" / "walkthrough.gnarl";
     options.assets = assets ? *assets : sourceDir() / "assets";
-    options.dataDir = data ? *data : rt::LocalStore::defaultDir();
+    // The walkthrough clears the progress it plays over: without --data it plays on a folder of
+    // its own, so a player's saved game is never touched by the demonstration.
+    std::optional<ScratchFolder> scratch;
+    if (!data && mode == Mode::Walkthrough) {
+        scratch.emplace();
+        if (scratch->path.empty()) {
+            err << "gnarl: no temporary data folder can be made\n";
+            return 2;
+        }
+    }
+    options.dataDir = data ? *data : scratch ? scratch->path : rt::LocalStore::defaultDir();
     options.echoTrace = mode == Mode::Console;
 
     try {

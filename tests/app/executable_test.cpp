@@ -68,6 +68,16 @@ TEST(Executable, WithoutArgumentsPlaysTheWalkthroughAndSumsItUp) {
     EXPECT_NE(lines.str().find(" save ZRV7_101\n"), std::string::npos) << lines.str();
 }
 
+// The walkthrough clears the progress it plays over, so without --data it must not play on the
+// player's own data folder.
+TEST(Executable, WalkthroughLeavesThePlayersDataFolderAlone) {
+    TempDir home;
+    Ran r = runShell("XDG_DATA_HOME=" + quoted(home.path()) + " " + exe());
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("Total: 41 won"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "gnarl")) << "the walkthrough wrote into the player's folder";
+}
+
 TEST(Executable, TheSourceFolderCanBeMovedByTheEnvironment) {
     TempDir t;
     t.write("scenarios/walkthrough.gnarl", "boot\nexpect state SOUND true\nexpect state NO_FIELD 1\n");
