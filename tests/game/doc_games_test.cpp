@@ -60,5 +60,24 @@ TEST_F(DocGames, FirstLaunchSignInSavesTwiceAndASignOutIsSaved) {
     EXPECT_EQ(savedInfo().at(67), rt::json::Value(true));
 }
 
+TEST_F(DocGames, ARequestDuringTheFirstLaunchSignInStillEndsTheAttempt) {
+    // The sign-in is asked for in the next frame; its answer comes in the frame after. A score
+    // request in between takes the answer over, and the attempt still ends in a save.
+    frames(1);
+    ASSERT_EQ(count("ffiSignIn()"), 1u);
+    doc->mainMenu()->SELECT_LEVEL_MENU(1);
+    const size_t before = saves();
+    report(*doc->mainMenu(), AllEvents::SUBMIT_SCORE);
+    EXPECT_EQ(count("event ALLScores BezPromez"), 1u);
+    // Saved for the attempt's end, and for the sign-in that the service, signed in by now,
+    // answers within the request.
+    EXPECT_EQ(saves(), before + 2);
+    EXPECT_FALSE(doc->allScores()->hasListener(AllEvents::BEZ_PROMEZ, doc.get(), "sohrVyhod"));
+    frames(3);
+    EXPECT_EQ(count("event ALLScores BezPromez"), 1u);
+    EXPECT_EQ(count("event ALLScores StartSuccessAnimation"), 1u);
+    EXPECT_EQ(doc->mainMenu()->selectClip()->clip("submitscore")->currentFrame(), 1);
+}
+
 }  // namespace
 }  // namespace doctest
