@@ -109,7 +109,11 @@ void ALLScores::request(bool submit) {
     G_HI = PhisicConstants::GOOGLE_HI;
     A_HI = PhisicConstants::APPLE_HI;
     points = PhisicConstants::SUM_SCORES;
+    // The player's request takes over a first-launch sign-in still under way; that attempt ends
+    // here, so that it still ends in "BezPromez", and the sign-in's answer goes to the request.
+    const bool pregameOpen = PREGAME_BOO;
     PREGAME_BOO = false;
+    if (pregameOpen) report(AllEvents::BEZ_PROMEZ);
     MOZNO_POKAZYVAT = true;
     Zvuki::PLAY(1);
     IS_SUBMIT = submit;
@@ -199,6 +203,7 @@ void ALLScores::androidSignInSucceeded() {
     PhisicConstants::GOOGLE_START_GAME_POKAZ = true;
     report(AllEvents::SIGN_OUT_GOOGLE_STATS);
     if (PREGAME_BOO) {
+        PREGAME_BOO = false;  // ended: a later request has nothing to take over
         MOZNO_RECORDS = true;
         removeAndroidListeners();
         report(AllEvents::BEZ_PROMEZ);

@@ -1,6 +1,8 @@
 // Every scenario of scenarios/examples runs in-process on a data folder of its own and passes.
 // A scenario NAME.gnarl that starts from a saved game has its records in records/NAME/, copied
-// into the data folder first (`gnarl run` takes a copy of that folder as --data).
+// into the data folder first (`gnarl run` takes a copy of that folder as --data). Scenarios run
+// from the source tree's root, so that their stand-in profiles (profiles/NAME) are named the same
+// way as `gnarl run` from there names them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +36,7 @@ TEST_P(Example, Passes) {
             fs::copy_file(entry.path(), w.data.path() / "store" / entry.path().filename());
     }
     const fs::path file = examples() / (GetParam() + ".gnarl");
+    fs::current_path(GNARL_SOURCE_DIR);
     EXPECT_EQ(w.driver->runFile(file), app::Status::Ok) << w.err.str();
 }
 

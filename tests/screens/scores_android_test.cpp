@@ -239,8 +239,36 @@ TEST_F(AndroidScores, ARequestDuringTheFirstLaunchSignInTakesItsAnswerOver) {
     start(false);
     scores->PREGAME_LOGIN();
     scores->START_VIEW();  // before the sign-in has answered
+    // The attempt ends at the request, which the sign-in's answer then serves.
+    EXPECT_THAT(answers, ElementsAre("BezPromez"));
     settle(3);
-    EXPECT_THAT(answers, ElementsAre("SignOutGoogleStats", "StartSuccessAnimation"));
+    EXPECT_THAT(answers, ElementsAre("BezPromez", "SignOutGoogleStats", "StartSuccessAnimation"));
+    // Ended once: later requests end no attempt.
+    answers.clear();
+    scores->START_SUBMIT();
+    settle(3);
+    EXPECT_THAT(answers, ElementsAre("StartSuccessAnimation"));
+}
+
+TEST_F(AndroidScores, AFailedSignInDuringTheFirstLaunchAttemptFailsTheRequestThatTookItOver) {
+    android();
+    service.signIn = false;
+    start(false);
+    scores->PREGAME_LOGIN();
+    scores->START_SUBMIT();
+    settle(3);
+    EXPECT_THAT(answers, ElementsAre("BezPromez", "StartFailAnimation"));
+}
+
+TEST_F(AndroidScores, ASucceededFirstLaunchSignInIsNotEndedAgainByTheNextRequest) {
+    android();
+    start(false);
+    scores->PREGAME_LOGIN();
+    settle(3);
+    answers.clear();
+    scores->START_VIEW();
+    settle(3);
+    EXPECT_THAT(answers, ElementsAre("StartSuccessAnimation"));
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST_F(ScoresTest, DesktopProfileThatRefusesTheSignIn) {
     scores->PREGAME_LOGIN();
     scores->START_VIEW();
     settle(5);
-    EXPECT_THAT(answers, ElementsAre("StartFailAnimation"));
+    // The view took the first-launch attempt over: the attempt ended, and the view failed.
+    EXPECT_THAT(answers, ElementsAre("BezPromez", "StartFailAnimation"));
 }
 
 }  // namespace
