@@ -1,66 +1,24 @@
-// A recording, scriptable stand-in for the kit's native half, for tests. Every call is recorded
-// and checked against the signature table; a call that does not fit is kept as a violation.
-// Answers are scripted per call name; status events of any code and payload can be raised.
+// A recording, scriptable stand-in for the kit's native half, for tests: every call is checked
+// against the kit's signature table (see RecordingFake).
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "runtime/extension_host.hpp"
+#include "extensions/brindlex_signatures.hpp"
+#include "extensions/recording_fake.hpp"
 
 namespace ext {
 
 inline constexpr const char* BRINDLEX_EXTENSION_ID = "io.brindlex.sdk.extensions.sdk.Brindlex";
 
-class BrindlexFake : public rt::ExtensionContext {
+class BrindlexFake : public RecordingFake {
 public:
-    struct Call {
-        std::string name;
-        rt::ExtArgs args;
-    };
-    using Answer = std::function<rt::ExtValue(const rt::ExtArgs&)>;
-
-    BrindlexFake() : rt::ExtensionContext(BRINDLEX_EXTENSION_ID, "") {}
+    BrindlexFake() : RecordingFake(BRINDLEX_EXTENSION_ID, brindlexSignatures()) {}
 
     // Registers a fake with the host under the kit's extension id; every context made is this one.
-    static std::shared_ptr<BrindlexFake> install(rt::ExtensionHost& host);
-
-    const std::vector<Call>& calls() const { return calls_; }
-    // Call names in order; ffiLogNative left out unless asked for.
-    std::vector<std::string> callNames(bool withLog = false) const;
-    // The calls of one name.
-    std::vector<Call> callsOf(std::string_view name) const;
-    // Lines handed to ffiLogNative.
-    std::vector<std::string> nativeLog() const;
-    void clearCalls() { calls_.clear(); }
-
-    // Calls that did not fit the signature table, described.
-    const std::vector<std::string>& violations() const { return violations_; }
-
-    void answer(std::string name, rt::ExtValue value);
-    void answerWith(std::string name, Answer fn);
-    // The call throws, as a failing native call does.
-    void fail(std::string name, std::string message);
-    void clearScript(std::string_view name);
-
-    // Queues a status event (delivered between ticks).
-    void raise(std::string code, std::optional<std::string> payload = std::nullopt) {
-        raiseStatus(std::move(code), std::move(payload));
+    static std::shared_ptr<BrindlexFake> install(rt::ExtensionHost& host) {
+        return installAs(host, std::make_shared<BrindlexFake>());
     }
-
-protected:
-    rt::ExtValue onCall(std::string_view name, const rt::ExtArgs& args) override;
-
-private:
-    std::vector<Call> calls_;
-    std::vector<std::string> violations_;
-    std::map<std::string, Answer, std::less<>> answers_;
-    std::map<std::string, std::string, std::less<>> failures_;
 };
 
 }  // namespace ext

@@ -6,14 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "extensions/native_signatures.hpp"
 #include "runtime/extension_host.hpp"
 
 namespace ext {
-
-struct NativeSignature {
-    std::string_view name;
-    std::string_view args;
-};
 
 const std::vector<NativeSignature>& brindlexSignatures();
 const NativeSignature* findBrindlexSignature(std::string_view name);

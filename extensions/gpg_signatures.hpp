@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "extensions/brindlex_signatures.hpp"
+#include "extensions/native_signatures.hpp"
 #include "runtime/extension_host.hpp"
 
 namespace ext {
