@@ -61,7 +61,7 @@ flags:
   --date YYYY-MM-DD   fix the calendar date (default: the system clock)
   --seed N            seed of the random numbers (default: from the clock)
   --help              this text
-Exit codes: 0 ok, 1 a failed expectation, 2 a bad command, usage or catalogue.
+Exit codes: 0 ok, 1 a failed expectation or save, 2 a bad command, usage or catalogue.
 )";
 }
 
@@ -168,6 +168,8 @@ int gnarlMain(int argc, const char* const* argv, std::istream& in, std::ostream&
         } else {
             s = driver.runFile(file);
         }
+        // A save that failed lost the player's progress: the run did not end well.
+        if (s == Status::Ok && driver.failedSaves() > 0) s = Status::Failed;
         out << driver.summary();
         return static_cast<int>(s);
     } catch (const rt::CatalogueError& e) {

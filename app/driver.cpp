@@ -131,6 +131,7 @@ void Driver::makeRuntime(const ext::BrindlexProfile& kit) {
     sessionPlay_.reset();
     // The kit's facade belongs to the runtime it was made on.
     sdk::Brindlex::resetForTests();
+    if (runtime_) failedSavesBefore_ += runtime_->store->failedSaves();
     runtime_.reset();
     // A new runtime is a fresh start of the app: the game's shared fields take their launch values.
     game::Zvuki::resetForTests();
@@ -142,6 +143,9 @@ void Driver::makeRuntime(const ext::BrindlexProfile& kit) {
     runtime_ = std::make_unique<rt::Runtime>(o);
     runtime_->catalogue = catalogue_;
     runtime_->trace.setEcho([this](const std::string& line) { traceLine(line); });
+    runtime_->store->setNotice([this](const std::string& line) {
+        if (saidSaveFaults_.insert(line).second) err_ << "gnarl: " << line << "\n";
+    });
     traceMark_ = 0;
 
     rt::Runtime& r = *runtime_;
@@ -392,6 +396,8 @@ void Driver::syncPlays() {
     }
 }
 
+int Driver::failedSaves() const { return failedSavesBefore_ + (runtime_ ? runtime_->store->failedSaves() : 0); }
+
 const std::vector<LevelPlay>& Driver::plays() {
     syncPlays();
     return plays_;
@@ -421,6 +427,7 @@ std::string Driver::summary() {
     }
     s << "Total: " << won << " won, " << lost << " lost, " << (plays_.size() - won - lost) << " unfinished, score "
       << score << "\n";
+    if (int failed = failedSaves(); failed > 0) s << "Saves failed: " << failed << "\n";
     return s.str();
 }
 

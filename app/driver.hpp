@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ public:
     // Each level played, its result and score (or frame, for a level played alone), and the totals.
     std::string summary();
     bool quitRequested() const { return quit_; }
+    // Saves that left the game's values unsaved, over every boot of the run.
+    int failedSaves() const;
 
 private:
     struct Fault {
@@ -132,6 +135,8 @@ private:
     std::optional<size_t> sessionPlay_;   // entry of plays_ of the level played alone
     size_t traceMark_ = 0;  // expect trace and wait look from here
     bool quit_ = false;
+    int failedSavesBefore_ = 0;          // of the runtimes of earlier boots
+    std::set<std::string> saidSaveFaults_;  // each said once for the whole run, across boots
 };
 
 }  // namespace app

@@ -68,7 +68,7 @@ Runtime::Runtime(const RuntimeOptions& options)
     store->setLog(&log);
     extensions.setLog(&log);
     sound.setObserver([this](const SoundRecord& r) { trace.add("sound", soundLine(r)); });
-    store->setObserver([this](const std::string& name) { trace.add("save", name); });
+    store->setObserver([this](const std::string& name, const SaveResult& r) { trace.add("save", describeSave(name, r)); });
     extensions.onCall = [this](const ExtensionContext& ctx, std::string_view name, const ExtArgs& args,
                                const ExtValue& answer) {
         trace.add("native", ctx.id() + " " + std::string(name) + "(" + describe(extensions.redacted(name, args)) + ") -> " + describe(answer));

@@ -27,7 +27,8 @@ struct RuntimeOptions {
 // Trace lines the runtime itself writes (all masked):
 //   sound play|loop NAME #CHANNEL volume V [loops N] | sound stop NAME #CHANNEL
 //   sound volume NAME #CHANNEL V | sound global V | sound stopall
-//   save NAME            open ADDRESS          log TEXT          nativelog EXT TEXT
+//   save NAME | save NAME failed: REASON | save NAME not durable: REASON
+//   open ADDRESS          log TEXT          nativelog EXT TEXT
 //   native EXT-ID NAME(ARGS) -> ANSWER        status EXT-ID CODE PAYLOAD|none
 class Runtime {
 public:

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 #include "runtime/log.hpp"
 
@@ -48,12 +49,24 @@ bool renameNoReplace(const fs::path& from, const fs::path& to) {
     return ::unlink(from.c_str()) == 0;
 }
 
-bool syncDir(const fs::path& dir) {
+// The folder's fsync; errno set when false.
+bool syncDir(const fs::path& dir, std::string& step) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        step = "open the folder";
+        return false;
+    }
     bool ok = ::fsync(fd) == 0;
+    int e = errno;
     ::close(fd);
+    errno = e;
+    if (!ok) step = "fsync of the folder";
     return ok;
+}
+
+void syncDir(const fs::path& dir) {
+    std::string ignored;
+    syncDir(dir, ignored);
 }
 
 bool writeAll(int fd, const std::string& text) {
@@ -69,11 +82,61 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
+// Length of the valid UTF-8 sequence at s[i], or 0.
+size_t utf8Length(std::string_view s, size_t i) {
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = b(i);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((b(i + k) & 0xc0) != 0x80) return 0;
+    if (n == 2 && c < 0xc2) return 0;                           // overlong
+    if (n == 3 && c == 0xe0 && b(i + 1) < 0xa0) return 0;       // overlong
+    if (n == 3 && c == 0xed && b(i + 1) >= 0xa0) return 0;      // surrogate
+    if (n == 4 && (c > 0xf4 || (c == 0xf0 && b(i + 1) < 0x90) || (c == 0xf4 && b(i + 1) >= 0x90))) return 0;
+    return n;
+}
+
+// A folder name as a message shows it: control bytes and invalid UTF-8 as \xNN, so that a
+// hostile name cannot break or rewrite the player's terminal line.
+std::string printable(std::string_view s) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const size_t n = utf8Length(s, i);
+        if (n == 0 || c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+            ++i;
+        } else {
+            out.append(s, i, n);
+            i += n;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
-bool StoreRecord::flush() { return store_->write(*this); }
+std::string describeSave(std::string_view name, const SaveResult& result) {
+    std::string s(name);
+    switch (result.outcome) {
+        case SaveOutcome::Saved: return s;
+        case SaveOutcome::NotDurable: return s + " not durable: " + result.reason;
+        case SaveOutcome::Failed:
+        case SaveOutcome::Kept: return s + " failed: " + result.reason;
+    }
+    return s;
+}
+
+SaveResult StoreRecord::flush() { return store_->write(*this); }
 
 bool StoreRecord::clear() {
+    if (kept_) {
+        store_->logLine("store: record " + name_ + " is kept (" + keptReason_ + "); not removed");
+        return false;
+    }
     data_ = json::Value::object();
     existed_ = false;
     fs::path file = store_->fileOf(name_);
@@ -117,6 +180,12 @@ void LocalStore::logLine(const std::string& line) const {
     else std::fprintf(stderr, "%s\n", maskSecrets(line).c_str());
 }
 
+void LocalStore::notice(const std::string& cause, const std::string& line) {
+    if (!said_.insert(cause).second) return;
+    if (notice_) notice_(line);
+    else std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 StoreRecord* LocalStore::open(std::string_view name) {
     if (!validName(name)) {
         logLine("store: refused a record name that is empty, too long or could leave the data folder");
@@ -132,78 +201,72 @@ StoreRecord* LocalStore::open(std::string_view name) {
     return p;
 }
 
+void LocalStore::keep(StoreRecord& r, const std::string& why) {
+    r.kept_ = true;
+    r.keptReason_ = "its file " + why + " and is not saved over";
+    logLine("store: record " + r.name_ + " " + why + "; kept, opened as absent and not saved over");
+    notice("kept " + r.name_, "record " + r.name_ + " in " + printable(dir_.string()) + " " + why +
+                                  "; the game plays without saving over it, so none of its progress is lost");
+}
+
 void LocalStore::read(StoreRecord& r) {
     const fs::path file = fileOf(r.name_);
-    // Non-blocking so that a FIFO in the record's place cannot hang the start.
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // Non-blocking so that a FIFO in the record's place cannot hang the start; a symbolic link
+    // is not followed, so the record is never read from outside the folder.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return;
-        moveAside(r.name_, "cannot be opened: " + errnoText(errno));
+        const int e = errno;
+        if (e == ENOENT || e == ENOTDIR) return;
+        // The player's progress may be in there: never replace what we may not read.
+        if (e == EACCES || e == EPERM) return keep(r, "cannot be read: " + errnoText(e));
+        const std::string why = e == ELOOP ? "is a symbolic link (not followed)" : "cannot be opened: " + errnoText(e);
+        if (!moveAside(r.name_, why)) keep(r, why + " and cannot be moved aside");
         return;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        int e = errno;
-        ::close(fd);
-        moveAside(r.name_, "cannot be examined: " + errnoText(e));
-        return;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        moveAside(r.name_, "is not a regular file");
-        return;
-    }
-    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > kMaxRecordBytes) {
-        ::close(fd);
-        moveAside(r.name_, "is larger than " + std::to_string(kMaxRecordBytes) + " bytes");
-        return;
-    }
+    std::string why;
     std::string text;
-    text.resize(static_cast<size_t>(st.st_size));
-    size_t got = 0;
-    bool failed = false;
-    int readErr = 0;
-    // Reads at most the limit plus one byte, in case the file grew after fstat.
-    for (;;) {
-        if (got == text.size()) {
-            if (text.size() > kMaxRecordBytes) break;
-            text.resize(text.size() + 4096);
+    if (::fstat(fd, &st) != 0) {
+        why = "cannot be examined: " + errnoText(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "is not a regular file";
+    } else if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > kMaxRecordBytes) {
+        why = "is larger than " + std::to_string(kMaxRecordBytes) + " bytes";
+    } else {
+        // At most the limit and one byte, however the file grows after fstat.
+        text.resize(kMaxRecordBytes + 1);
+        size_t got = 0;
+        while (got < text.size()) {
+            ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = "cannot be read: " + errnoText(errno);
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
         }
-        ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failed = true;
-            readErr = errno;
-            break;
-        }
-        if (n == 0) break;
-        got += static_cast<size_t>(n);
+        text.resize(got);
+        text.shrink_to_fit();
+        if (why.empty() && got > kMaxRecordBytes) why = "is larger than " + std::to_string(kMaxRecordBytes) + " bytes";
     }
     ::close(fd);
-    text.resize(got);
-    if (failed) {
-        moveAside(r.name_, "cannot be read: " + errnoText(readErr));
-        return;
+    if (why.empty()) {
+        json::ParseResult parsed = json::parse(text);
+        if (!parsed)
+            why = "is not JSON (" + parsed.error.message + " at byte " + std::to_string(parsed.error.offset) + ")";
+        else if (!parsed.value->isObject())
+            why = "is not a JSON object";
+        else {
+            r.data_ = *parsed.value;
+            r.existed_ = true;
+            return;
+        }
     }
-    if (text.size() > kMaxRecordBytes) {
-        moveAside(r.name_, "is larger than " + std::to_string(kMaxRecordBytes) + " bytes");
-        return;
-    }
-    json::ParseResult parsed = json::parse(text);
-    if (!parsed) {
-        moveAside(r.name_, "is not JSON (" + parsed.error.message + " at byte " +
-                               std::to_string(parsed.error.offset) + ")");
-        return;
-    }
-    if (!parsed.value->isObject()) {
-        moveAside(r.name_, "is not a JSON object");
-        return;
-    }
-    r.data_ = *parsed.value;
-    r.existed_ = true;
+    if (!moveAside(r.name_, why)) keep(r, why + " and cannot be moved aside");
 }
 
-void LocalStore::moveAside(const std::string& name, const std::string& why) {
+bool LocalStore::moveAside(const std::string& name, const std::string& why) {
     const fs::path file = fileOf(name);
     const std::string base = name + ".corrupt-" + utcStamp();
     for (int n = 0; n < 1000; ++n) {
@@ -212,64 +275,76 @@ void LocalStore::moveAside(const std::string& name, const std::string& why) {
             syncDir(dir_);
             logLine("store: record " + name + " " + why + "; moved aside to " + aside.filename().string() +
                     " and opened as absent");
-            return;
+            return true;
         }
         if (errno != EEXIST) break;
     }
-    int e = errno;
-    logLine("store: record " + name + " " + why + " and could not be moved aside (" + errnoText(e) +
-            "); opened as absent");
+    logLine("store: record " + name + " " + why + " and could not be moved aside (" + errnoText(errno) + ")");
+    return false;
 }
 
-bool LocalStore::write(StoreRecord& r) {
-    auto fail = [&](const std::string& step, int e) {
-        logLine("store: could not save record " + r.name_ + ": " + step + ": " + errnoText(e));
-        return false;
-    };
-    if (!r.data_.isObject()) {
-        logLine("store: could not save record " + r.name_ + ": its value is not an object");
-        return false;
+SaveResult LocalStore::write(StoreRecord& r) {
+    SaveResult result = attempt(r);
+    const std::string folder = printable(dir_.string());
+    switch (result.outcome) {
+        case SaveOutcome::Saved: r.existed_ = true; break;
+        case SaveOutcome::NotDurable:
+            r.existed_ = true;
+            notice(r.name_ + "\n" + result.reason, "record " + r.name_ + " in " + folder +
+                                                       " was saved but may not survive a power loss: " + result.reason);
+            break;
+        case SaveOutcome::Failed:
+            ++failedSaves_;
+            notice(r.name_ + "\n" + result.reason, "could not save record " + r.name_ + " in " + folder + ": " +
+                                                       result.reason +
+                                                       "; the game keeps its progress and tries again at the next save");
+            break;
+        case SaveOutcome::Kept: ++failedSaves_; break;  // said when the record was opened
     }
-    std::error_code ec;
-    fs::create_directories(dir_, ec);
+    if (observer_) observer_(r.name_, result);
+    return result;
+}
+
+SaveResult LocalStore::attempt(StoreRecord& r) {
+    const auto failed = [](std::string step, int e) {
+        return SaveResult{SaveOutcome::Failed, std::move(step) + ": " + errnoText(e)};
+    };
+    if (r.kept_) return {SaveOutcome::Kept, r.keptReason_};
+    if (!r.data_.isObject()) return {SaveOutcome::Failed, "its value is not an object"};
     const std::string text = json::write(r.data_);
-    const fs::path tmp = dir_ / ("." + r.name_ + ".json.tmp");
+    // Never write what the next start would refuse to read.
+    if (text.size() > kMaxRecordBytes)
+        return {SaveOutcome::Failed, "it would take " + std::to_string(text.size()) + " bytes, more than the " +
+                                         std::to_string(kMaxRecordBytes) + " a record may hold"};
+    std::error_code ec;
+    if (!fs::create_directories(dir_, ec) && ec) return {SaveOutcome::Failed, "make the folder: " + ec.message()};
+    const std::string tmpName = "." + r.name_ + ".json.tmp";
+    const fs::path tmp = dir_ / tmpName;
     const fs::path file = fileOf(r.name_);
 
-    const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
-    int fd = ::open(tmp.c_str(), flags, 0600);
-    if (fd < 0 && (errno == ELOOP || errno == EISDIR || errno == EACCES)) {
-        // Whatever a killed flush or anything else left under the temporary name goes.
+    // Whatever stands under the temporary name (a killed flush's file, a link planted to a file
+    // elsewhere, a folder) goes, and the file is made anew: writing through an existing name
+    // could write outside the folder and hand the record that file's mode.
+    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) {
+        if (errno != EISDIR) return failed("remove the old " + tmpName, errno);
         fs::remove_all(tmp, ec);
-        fd = ::open(tmp.c_str(), flags, 0600);
     }
-    if (fd < 0) return fail("create " + tmp.filename().string(), errno);
-    if (!writeAll(fd, text)) {
-        int e = errno;
-        ::close(fd);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return failed("create " + tmpName, errno);
+    const auto abandon = [&](const std::string& step, bool open) {
+        const int e = errno;
+        if (open) ::close(fd);
         ::unlink(tmp.c_str());
-        return fail("write", e);
-    }
-    if (::fsync(fd) != 0) {
-        int e = errno;
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return fail("fsync", e);
-    }
-    if (::close(fd) != 0) {
-        int e = errno;
-        ::unlink(tmp.c_str());
-        return fail("close", e);
-    }
-    if (::rename(tmp.c_str(), file.c_str()) != 0) {
-        int e = errno;
-        ::unlink(tmp.c_str());
-        return fail("rename", e);
-    }
-    if (!syncDir(dir_)) return fail("fsync of the folder", errno);
-    r.existed_ = true;
-    if (observer_) observer_(r.name_);
-    return true;
+        return failed(step, e);
+    };
+    if (!writeAll(fd, text)) return abandon("write " + tmpName, true);
+    if (::fsync(fd) != 0) return abandon("fsync " + tmpName, true);
+    if (::close(fd) != 0) return abandon("close " + tmpName, false);
+    if (::rename(tmp.c_str(), file.c_str()) != 0) return abandon("replace " + file.filename().string(), false);
+    // The record is replaced; only its durability is in doubt now.
+    std::string step;
+    if (!syncDir(dir_, step)) return {SaveOutcome::NotDurable, step + ": " + errnoText(errno)};
+    return {SaveOutcome::Saved, {}};
 }
 
 }  // namespace rt
