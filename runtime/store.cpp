@@ -203,7 +203,7 @@ StoreRecord* LocalStore::open(std::string_view name) {
 
 void LocalStore::keep(StoreRecord& r, const std::string& why) {
     r.kept_ = true;
-    r.keptReason_ = "its file " + why + " and is not saved over";
+    r.keptReason_ = "the file " + why + "; it is not saved over";
     logLine("store: record " + r.name_ + " " + why + "; kept, opened as absent and not saved over");
     notice("kept " + r.name_, "record " + r.name_ + " in " + printable(dir_.string()) + " " + why +
                                   "; the game plays without saving over it, so none of its progress is lost");
