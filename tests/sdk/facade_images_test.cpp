@@ -44,7 +44,7 @@ protected:
     ScriptedLoader* loader = nullptr;
 };
 
-TEST_F(ImagesTest, IosGivesPathsAFilePrefixUnlessTheyStartWithAScheme) {
+TEST_F(ImagesTest, IosGivesPathsAFilePrefixUnlessTheyHoldAScheme) {
     platform("ios");
     struct Case {
         const char* path;
@@ -56,9 +56,11 @@ TEST_F(ImagesTest, IosGivesPathsAFilePrefixUnlessTheyStartWithAScheme) {
         {"file:///var/img/a.png", "file:///var/img/a.png"},
         {"https://cdn/x.png", "https://cdn/x.png"},
         {"http://cdn/x.png", "http://cdn/x.png"},
-        // A scheme in the middle does not make an address.
-        {"/var/img/http://x.png", "file://var/img/http://x.png"},
-        {"cache/file://a.png", "file://cache/file://a.png"},
+        // A scheme anywhere in the path makes it an address as it stands.
+        {"/var/img/http://x.png", "/var/img/http://x.png"},
+        {"cache/file://a.png", "cache/file://a.png"},
+        {"img/https://a.png", "img/https://a.png"},
+        {"/var/img/file:/a.png", "file://var/img/file:/a.png"},
     };
     for (const Case& c : table) kit().LoadImage(c.path);
     ASSERT_EQ(loader->loads.size(), table.size());

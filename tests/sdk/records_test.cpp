@@ -97,6 +97,8 @@ TEST(RecordKinds, EveryKindAgainstEveryInput) {
         {"[null,{\"id\":2}]", 0, true,  kNaN,        kNaN,        "[null,{\"id\":2}]", true, true, false, 2},
         {"2147483648",  INT32_MIN, true, 2147483648., 2147483648., "2147483648",   true,  false, true,  0},
         {"1e300",             0, true,  1e300,       1e300,       "1e+300",        true,  false, true,  0},
+        {"1e400",             0, true,  INFINITY,    INFINITY,    "Infinity",      true,  false, false, 0},
+        {"-1e400",            0, true,  -INFINITY,   -INFINITY,   "-Infinity",     true,  false, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.member ? c.member : "(absent)");

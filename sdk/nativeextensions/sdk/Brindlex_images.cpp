@@ -13,9 +13,12 @@ using events::lumo::ImageLoadEvent;
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-// Only a scheme at the very start makes an address; "file://" inside a path does not.
-bool hasScheme(std::string_view path) {
-    return startsWith(path, "file://") || startsWith(path, "http://") || startsWith(path, "https://");
+// The kit takes any path that holds a scheme, wherever it stands, as an address already; the
+// image loader stays confined to its folder either way.
+bool holdsScheme(std::string_view path) {
+    for (std::string_view scheme : {"file://", "http://", "https://"})
+        if (path.find(scheme) != std::string_view::npos) return true;
+    return false;
 }
 
 }  // namespace
@@ -25,7 +28,7 @@ void Brindlex::LoadImage(const std::string& localPath) {
     Log("LoadImage");
 
     std::string address = localPath;
-    if (isiOS() && !hasScheme(address)) address = (startsWith(address, "/") ? "file:/" : "file://") + address;
+    if (isiOS() && !holdsScheme(address)) address = (startsWith(address, "/") ? "file:/" : "file://") + address;
 
     // One load, one set of handlers; after its end the load reports nothing more, and nothing
     // reaches a facade that is gone.

@@ -151,7 +151,13 @@ std::optional<std::string> toText(const rt::json::Value& v) {
     switch (v.kind()) {
         case rt::json::Kind::Null: return std::nullopt;
         case rt::json::Kind::String: return v.asString();
-        case rt::json::Kind::Number: return rt::json::formatNumber(v.asNumber());
+        case rt::json::Kind::Number: {
+            // The JSON writer has no text for these; the script engine prints them by name.
+            const double d = v.asNumber();
+            if (std::isnan(d)) return std::string("NaN");
+            if (std::isinf(d)) return std::string(d > 0 ? "Infinity" : "-Infinity");
+            return rt::json::formatNumber(d);
+        }
         case rt::json::Kind::Bool: return std::string(v.asBool() ? "true" : "false");
         default: return rt::json::write(v);
     }
