@@ -10,6 +10,7 @@
 #include "extensions/brindlex_desktop.hpp"
 #include "extensions/games_services_desktop.hpp"
 #include "game/AllReklama.hpp"
+#include "game/ClassState.hpp"
 #include "game/PhisicConstants.hpp"
 #include "game/SSYLKI.hpp"
 #include "game/Zvuki.hpp"
@@ -119,7 +120,7 @@ Driver::~Driver() {
     // The game and the level go before the runtime they play on.
     session_.reset();
     doc_.reset();
-    sdk::Brindlex::resetForTests();
+    game::resetAllClassState();
     runtime_.reset();
 }
 
@@ -129,15 +130,11 @@ void Driver::makeRuntime(const ext::BrindlexProfile& kit) {
     doc_.reset();
     gamePlays_.clear();
     sessionPlay_.reset();
-    // The kit's facade belongs to the runtime it was made on.
-    sdk::Brindlex::resetForTests();
     if (runtime_) failedSavesBefore_ += runtime_->store->failedSaves();
     runtime_.reset();
-    // A new runtime is a fresh start of the app: the game's shared fields take their launch values.
-    game::Zvuki::resetForTests();
-    game::PhisicConstants::resetForTests();
-    game::AllReklama::resetForTests();
-    game::SSYLKI::resetForTests();
+    // A new runtime is a fresh start of the app: the game's and the kit's class-level fields take
+    // their launch values.
+    game::resetAllClassState();
     rt::RuntimeOptions o;
     o.dataDir = options_.dataDir;
     runtime_ = std::make_unique<rt::Runtime>(o);

@@ -178,7 +178,7 @@ std::string AllReklama::CREATE_SYMBOLS() {
     return id;
 }
 
-void AllReklama::resetForTests() {
+void AllReklama::resetClassState() {
     VIDEO_AV = false;
     STATUS_FOR_ALL_LIBRARIES = false;
     IS_INTER = -1;

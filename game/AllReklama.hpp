@@ -37,7 +37,7 @@ public:
     static std::string RETURN_DEVICEID();
 
     // Back to the launch state (the facade's listeners go with the facade).
-    static void resetForTests();
+    static void resetClassState();
 
 private:
     static void onPrivacyPolicyStatusEvent(rt::Event& e);

@@ -203,7 +203,7 @@ bool PhisicConstants::canChoose(int32_t position) {
     return false;
 }
 
-void PhisicConstants::resetForTests() {
+void PhisicConstants::resetClassState() {
     GOOGLE_HI.clear();
     APPLE_HI.clear();
     OPENED_LEVELS = 1;

@@ -123,7 +123,7 @@ public:
     static bool canChoose(int32_t position);
 
     // Puts every field back to its launch value.
-    static void resetForTests();
+    static void resetClassState();
 };
 
 }  // namespace game

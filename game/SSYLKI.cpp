@@ -40,6 +40,6 @@ void SSYLKI::KOSTRY_RIABIN() {
     if (quibbletonDate(rt::current().clock.now())) QUIBBLETON_BOO = true;
 }
 
-void SSYLKI::resetForTests() { QUIBBLETON_BOO = false; }
+void SSYLKI::resetClassState() { QUIBBLETON_BOO = false; }
 
 }  // namespace game

@@ -42,7 +42,8 @@ public:
     // Opens the address of the platform; an empty address opens nothing.
     static void ALL_LINKS(std::string_view ios, std::string_view android);
 
-    static void resetForTests();
+    // Back to the launch state.
+    static void resetClassState();
 };
 
 }  // namespace game

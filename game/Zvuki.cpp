@@ -278,7 +278,7 @@ void Zvuki::GAME_MUSIC() {
 
 int32_t Zvuki::RETURN_NOMER() { return nomer; }
 
-void Zvuki::resetForTests() {
+void Zvuki::resetClassState() {
     soundCh.reset();
     soundCh2.reset();
     soundCh3.reset();
@@ -286,16 +286,6 @@ void Zvuki::resetForTests() {
     _SOSED = volume(1.0);
     nomer = -3;
     loud1 = -1.0;
-}
-
-FreshGameState::FreshGameState() {
-    PhisicConstants::resetForTests();
-    Zvuki::resetForTests();
-}
-
-FreshGameState::~FreshGameState() {
-    PhisicConstants::resetForTests();
-    Zvuki::resetForTests();
 }
 
 }  // namespace game

@@ -65,7 +65,7 @@ public:
 
     // Back to the launch state: no channel, master volume 1, no level volume, nomer -3.
     // Forgets the channels without touching them (their mixer may be gone).
-    static void resetForTests();
+    static void resetClassState();
 
 private:
     static void CHANGE_LOUD();
@@ -88,16 +88,6 @@ private:
     static rt::ChannelPtr soundCh3;
     static int32_t nomer;
     static double loud1;
-};
-
-// Puts the shared game state (PhisicConstants and Zvuki) to its launch values when made and when
-// destroyed. A test makes one after its Runtime, so it goes before the runtime does.
-class FreshGameState {
-public:
-    FreshGameState();
-    ~FreshGameState();
-    FreshGameState(const FreshGameState&) = delete;
-    FreshGameState& operator=(const FreshGameState&) = delete;
 };
 
 }  // namespace game

@@ -103,8 +103,14 @@ void ExtensionContext::dispose() {
 }
 
 ExtensionHost::~ExtensionHost() {
-    for (auto& w : contexts_)
-        if (auto c = w.lock()) c->host_ = nullptr;
+    // The contexts end with the runtime they were made on: whoever still holds one (a facade's
+    // class-level context) finds it disposed, and no call reaches a stand-in of a dead runtime.
+    const auto contexts = std::move(contexts_);
+    for (const auto& w : contexts)
+        if (auto c = w.lock()) {
+            c->host_ = nullptr;
+            c->dispose();
+        }
 }
 
 void ExtensionHost::registerExtension(std::string id, Factory factory) {

@@ -45,7 +45,8 @@ public:
     // the status handler set at delivery, unless the context has been disposed or released by
     // then. False (nothing queued) for a context that no host made or that is disposed.
     bool raiseStatus(std::string code, std::optional<std::string> payload);
-    // Ends the context: onDispose runs once, no call or status reaches it afterwards.
+    // Ends the context: onDispose runs once, no call or status reaches it afterwards. The host
+    // disposes every context it made when it goes with its runtime.
     void dispose();
     bool disposed() const { return disposed_; }
 
@@ -96,7 +97,7 @@ private:
     Stage& stage_;
     Log* log_ = nullptr;
     std::map<std::string, Factory, std::less<>> factories_;
-    std::vector<std::weak_ptr<ExtensionContext>> contexts_;  // to detach them when the host goes
+    std::vector<std::weak_ptr<ExtensionContext>> contexts_;  // to end them when the host goes
     std::map<std::string, std::vector<size_t>, std::less<>> secretArguments_;
 };
 

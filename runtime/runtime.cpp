@@ -5,6 +5,7 @@
 #include <charconv>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -12,6 +13,9 @@ namespace rt {
 
 namespace {
 
+// Runtimes alive, in the order they were made; the last one is current. A runtime that goes
+// leaves the list wherever it stands in it, so the current one is never a runtime that has gone.
+std::vector<Runtime*> alive;
 Runtime* installed = nullptr;
 
 std::string number(double d) {
@@ -78,12 +82,13 @@ Runtime::Runtime(const RuntimeOptions& options)
         trace.add("status", ctx.id() + " " + code + " " + (payload ? *payload : std::string("none")));
     };
 
-    previous_ = installed;
+    alive.push_back(this);
     installed = this;
 }
 
 Runtime::~Runtime() {
-    if (installed == this) installed = previous_;
+    std::erase(alive, this);
+    installed = alive.empty() ? nullptr : alive.back();
     store.reset();
     if (!ownedDataDir_.empty()) {
         std::error_code ec;

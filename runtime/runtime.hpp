@@ -1,5 +1,6 @@
 // The runtime as one object: every service the game and the kit use, reached through current().
-// A test makes its own Runtime; making one installs it as current until it is destroyed.
+// A test makes its own Runtime; making one installs it as current until it is destroyed, when
+// the runtime made before it that still lives is current again (in whatever order they go).
 #pragma once
 
 #include <filesystem>
@@ -59,7 +60,6 @@ public:
     const std::filesystem::path& dataDir() const { return store->dir(); }
 
 private:
-    Runtime* previous_ = nullptr;
     std::filesystem::path ownedDataDir_;
 };
 

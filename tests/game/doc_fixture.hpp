@@ -16,6 +16,7 @@
 #include "extensions/brindlex_fake.hpp"
 #include "game/AllEvents.hpp"
 #include "game/AllReklama.hpp"
+#include "game/ClassState.hpp"
 #include "game/PhisicConstants.hpp"
 #include "game/SSYLKI.hpp"
 #include "game/Zvuki.hpp"
@@ -35,14 +36,6 @@ namespace doctest {
 
 namespace fs = std::filesystem;
 using game::PhisicConstants;
-
-inline void resetShared() {
-    sdk::Brindlex::resetForTests();
-    game::Zvuki::resetForTests();
-    game::PhisicConstants::resetForTests();
-    game::AllReklama::resetForTests();
-    game::SSYLKI::resetForTests();
-}
 
 // Dispatches a game event on a screen or level, as it reports a decision.
 inline void report(rt::EventDispatcher& on, const std::string& type) {
@@ -87,7 +80,7 @@ protected:
     void stop() {
         doc.reset();
         fake.reset();
-        resetShared();
+        game::resetAllClassState();
         runtime.reset();
     }
 

@@ -13,7 +13,7 @@ using PC = game::PhisicConstants;
 class DocGames : public DocTest {
 protected:
     void SetUp() override {
-        sdk::gpg::BrindlexGPG::resetForTests();
+        game::resetAllClassState();
         beforeStart = [](rt::Runtime& r) { ext::registerGamesServicesDesktop(r); };
         start("android", Kit::Desktop);
         frames(100);
@@ -21,7 +21,7 @@ protected:
     }
     void TearDown() override {
         stop();
-        sdk::gpg::BrindlexGPG::resetForTests();
+        game::resetAllClassState();
     }
     size_t count(const std::string& text) const {
         size_t n = 0;

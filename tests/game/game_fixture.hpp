@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "game/ClassState.hpp"
 #include "game/Zvuki.hpp"
 #include "runtime/runtime.hpp"
 
@@ -18,9 +19,10 @@ inline rt::RuntimeOptions withAssets() {
 
 class GameTest : public ::testing::Test {
 protected:
-    // The state guard is made after the runtime and so goes first: no channel outlives its mixer.
+    GameTest() { game::resetAllClassState(); }
+    ~GameTest() override { game::resetAllClassState(); }
+
     std::unique_ptr<rt::Runtime> runtime = std::make_unique<rt::Runtime>(withAssets());
-    game::FreshGameState fresh;
 };
 
 }  // namespace gametest

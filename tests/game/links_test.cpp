@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/All_Constants.hpp"
+#include "game/ClassState.hpp"
 #include "game/PhisicConstants.hpp"
 #include "game/SSYLKI.hpp"
 #include "game/Settings.hpp"
@@ -17,8 +18,7 @@ namespace settings = game::settings;
 class LinksTest : public ::testing::Test {
 protected:
     ~LinksTest() override {
-        PhisicConstants::resetForTests();
-        SSYLKI::resetForTests();
+        game::resetAllClassState();
     }
     const std::vector<std::string>& opened() const { return runtime.opener.opened(); }
     rt::Runtime runtime;
@@ -95,7 +95,7 @@ TEST_F(LinksTest, DateSwitchIsSetFromSeptember2019On) {
     const std::pair<const char*, bool> cases[] = {
         {"2019-08-31", false}, {"2019-09-01", true}, {"2015-10-15", true}, {"2015-08-01", false}, {"2020-01-01", true}};
     for (const auto& [date, set] : cases) {
-        SSYLKI::resetForTests();
+        game::resetAllClassState();
         ASSERT_TRUE(runtime.clock.setDate(date));
         SSYLKI::KOSTRY_RIABIN();
         EXPECT_EQ(SSYLKI::QUIBBLETON_BOO, set) << date;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ClassState.hpp"
 #include "game/PhisicConstants.hpp"
 #include "game/Settings.hpp"
 #include "game_fixture.hpp"
@@ -307,7 +308,7 @@ TEST_F(PhisicConstantsTest, ResetPutsLaunchValuesBack) {
     PhisicConstants::HINTS_INT = 3;
     PhisicConstants::TAKE_KEY(0);
     PhisicConstants::ANDROID_BACK = game::BackKey::level;
-    PhisicConstants::resetForTests();
+    game::resetAllClassState();
     EXPECT_EQ(PhisicConstants::OPENED_LEVELS, 1);
     EXPECT_TRUE(PhisicConstants::SOUND);
     EXPECT_EQ(PhisicConstants::HINTS_INT, 1000);

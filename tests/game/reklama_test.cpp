@@ -8,6 +8,7 @@
 #include "extensions/brindlex_desktop.hpp"
 #include "extensions/brindlex_fake.hpp"
 #include "game/AllReklama.hpp"
+#include "game/ClassState.hpp"
 #include "game/PhisicConstants.hpp"
 #include "game/Zvuki.hpp"
 #include "runtime/runtime.hpp"
@@ -21,13 +22,11 @@ using game::PhisicConstants;
 class ReklamaTest : public ::testing::Test {
 protected:
     ReklamaTest() {
-        sdk::Brindlex::resetForTests();
+        game::resetAllClassState();
         runtime.log.setStderr(false);
     }
     ~ReklamaTest() override {
-        sdk::Brindlex::resetForTests();
-        AllReklama::resetForTests();
-        PhisicConstants::resetForTests();
+        game::resetAllClassState();
     }
     void withFake(const char* platform = "android") {
         runtime.device.setPlatform(platform);

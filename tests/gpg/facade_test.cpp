@@ -1,5 +1,6 @@
 // The games-services facade: creation and its errors, logging, the call protocol of every
 // operation against the fake's signature table, the signed-in guard and the argument tests.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -30,6 +31,45 @@ TEST(GpgSignatures, AgreeWithEveryCallOfTheFacade) {
     EXPECT_EQ(ext::checkGpgCall("ffiSubmitScore", {std::string("b"), 1.0, int32_t{-1}, std::string()}), "");
     EXPECT_NE(ext::checkGpgCall("ffiSubmitScore", {std::string("b"), int32_t{1}, int32_t{-1}, std::string()}), "");
     EXPECT_NE(ext::checkGpgCall("ffiShowLeaderboards", {}), "");
+}
+
+// The 22 native calls as the extension's documents give them (T text, I int, N number, F flag),
+// written apart from both tables.
+TEST(GpgSignatures, MatchTheDocumentedNativeCalls) {
+    const std::pair<std::string_view, std::string_view> documented[] = {
+        {"ffiInitGPG", "IF"},
+        {"ffiLogNative", "T"},
+        {"ffiIsSignedIn", ""},
+        {"ffiSignIn", ""},
+        {"ffiSignOut", ""},
+        {"ffiSubmitScore", "TNIT"},
+        {"ffiLoadTopScores", "TIIIFI"},
+        {"ffiLoadPlayerCenteredScores", "TIIIFI"},
+        {"ffiLoadLeaderboardMetadata", "TIF"},
+        {"ffiShowLeaderboard", "T"},
+        {"ffiShowAllLeaderboards", ""},
+        {"ffiLoadAchievements", "IF"},
+        {"ffiShowAchievements", ""},
+        {"ffiUnlockAchievement", "TI"},
+        {"ffiRevealAchievement", "TI"},
+        {"ffiIncrementAchievement", "TII"},
+        {"ffiSetAchievementSteps", "TII"},
+        {"ffiLoadGamesAuthToken", "T"},
+        {"ffiGetCurrentPlayerId", ""},
+        {"ffiGetCurrentPlayerName", ""},
+        {"ffiGetCurrentPlayerIconImageUrl", ""},
+        {"ffiGetCurrentPlayerHiResImageUrl", ""},
+    };
+    for (const auto& [name, kinds] : documented) {
+        SCOPED_TRACE(name);
+        const ext::NativeSignature* sig = ext::findGpgSignature(name);
+        ASSERT_NE(sig, nullptr);
+        EXPECT_EQ(sig->args, kinds);
+        const auto row = std::find_if(sdk::gpg::kGpgOperations.begin(), sdk::gpg::kGpgOperations.end(),
+                                      [&](const sdk::gpg::GpgOperationSpec& r) { return r.native == name; });
+        ASSERT_NE(row, sdk::gpg::kGpgOperations.end());
+        EXPECT_EQ(row->args, kinds);
+    }
 }
 
 TEST_F(GpgTest, EveryCallOnceWithItsArgumentsInOrder) {
@@ -319,7 +359,7 @@ namespace gpgtest {
 namespace {
 
 TEST(GpgRuns, ANewRuntimeStartsTheFacadeAfresh) {
-    BrindlexGPG::resetForTests();
+    game::resetAllClassState();
     std::weak_ptr<ext::GpgFake> oldFake;
     {
         rt::Runtime first;
@@ -340,7 +380,7 @@ TEST(GpgRuns, ANewRuntimeStartsTheFacadeAfresh) {
     second.stage.deliverPending();
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(oldFake.expired());
-    BrindlexGPG::resetForTests();
+    game::resetAllClassState();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "extensions/gpg_fake.hpp"
+#include "game/ClassState.hpp"
 #include "runtime/runtime.hpp"
 #include "sdk/nativeextensions/gpg/BrindlexGPG.hpp"
 
@@ -21,11 +22,11 @@ using sdk::gpg::events::GoogleGamesEvent;
 class GpgTest : public ::testing::Test {
 protected:
     GpgTest() {
-        BrindlexGPG::resetForTests();
+        game::resetAllClassState();
         runtime.device.setPlatform("android");
         fake = ext::GpgFake::install(runtime.extensions);
     }
-    ~GpgTest() override { BrindlexGPG::resetForTests(); }
+    ~GpgTest() override { game::resetAllClassState(); }
 
     void TearDown() override { EXPECT_THAT(fake->violations(), ::testing::IsEmpty()); }
 

@@ -20,10 +20,10 @@ using Answer = ext::GamesProfile::Answer;
 class DesktopGpg : public ::testing::Test {
 protected:
     DesktopGpg() {
-        BrindlexGPG::resetForTests();
+        game::resetAllClassState();
         runtime.device.setPlatform("android");
     }
-    ~DesktopGpg() override { BrindlexGPG::resetForTests(); }
+    ~DesktopGpg() override { game::resetAllClassState(); }
 
     BrindlexGPG& games(ext::GamesProfile profile = {}) {
         ext::registerGamesServicesDesktop(runtime, profile);

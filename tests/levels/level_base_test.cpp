@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/AllEvents.hpp"
+#include "game/ClassState.hpp"
 #include "game/PhisicConstants.hpp"
 #include "game/levels/AllLevels.hpp"
 #include "tests/support/level_harness.hpp"
@@ -52,6 +53,7 @@ private:
 class ProbeTest : public testing::Test {
 protected:
     ProbeTest() {
+        game::resetAllClassState();
         runtime->catalogue.loadText(kProbeScene, "probe.json");
         runtime->catalogue.finish();
         runtime->stage.root().addChild(layer);
@@ -59,6 +61,7 @@ protected:
     ~ProbeTest() override {
         if (probe) probe->destroy();
         probe.reset();
+        game::resetAllClassState();
     }
 
     void build(game::AllLevels::Counting form = game::AllLevels::Counting::EveryFrame) {
@@ -82,7 +85,6 @@ protected:
     }
 
     std::unique_ptr<rt::Runtime> runtime = std::make_unique<rt::Runtime>(leveltest::gameAssets());
-    game::FreshGameState fresh;
     std::shared_ptr<rt::Container> layer = std::make_shared<rt::Container>();
     std::unique_ptr<Probe> probe;
     std::vector<std::string> heard;

@@ -130,6 +130,26 @@ TEST_F(ExtensionHostTest, HandlerMayDisposeItsContextWhileItRuns) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST(ExtensionHostAlone, ContextsEndWithTheRuntimeThatMadeThem) {
+    std::shared_ptr<RecordingContext> kept;
+    {
+        Runtime first;
+        RecordingExtension ext(first.extensions, kId);
+        kept = std::dynamic_pointer_cast<RecordingContext>(first.extensions.createContext(kId, ""));
+        ASSERT_NE(kept, nullptr);
+        kept->setStatusHandler([](const std::string&, const std::optional<std::string>&) { FAIL(); });
+        EXPECT_TRUE(kept->raise("QUEUED"));
+    }
+    EXPECT_TRUE(kept->disposed());
+    EXPECT_EQ(kept->disposeCount(), 1);
+    Runtime second;
+    EXPECT_EQ(kept->call("ffiAny"), ExtValue());
+    EXPECT_TRUE(kept->calls().empty());
+    EXPECT_FALSE(kept->raise("LATER"));
+    second.step();
+    EXPECT_EQ(second.trace.find(std::regex("ffiAny")), -1);
+}
+
 TEST(ExtensionHostAlone, ContextWithoutHostQueuesNothing) {
     auto c = std::make_shared<testsupport::RecordingContext>("io.example.ext", "");
     EXPECT_FALSE(c->raise("A"));

@@ -24,6 +24,15 @@ TEST(Runtime, InstallsItselfAndRestoresThePrevious) {
     EXPECT_FALSE(hasCurrent());
 }
 
+TEST(Runtime, ARuntimeReplacedBeforeItGoesIsNeverCurrentAgain) {
+    auto first = std::make_unique<Runtime>();
+    auto second = std::make_unique<Runtime>();
+    first.reset();  // a replacement made before the old one goes
+    EXPECT_EQ(&current(), second.get());
+    second.reset();
+    EXPECT_FALSE(hasCurrent());
+}
+
 TEST(Runtime, FreshDataFolderIsRemovedGivenOneIsKept) {
     fs::path made;
     {

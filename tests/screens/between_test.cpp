@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/AllEvents.hpp"
+#include "game/ClassState.hpp"
 #include "game/PhisicConstants.hpp"
 #include "game/SSYLKI.hpp"
 #include "game/Settings.hpp"
@@ -33,8 +34,8 @@ const char* const kAllButtons[] = {"between_fly.mainmenu",  "between_fly.restart
 
 class BetweenTest : public testing::Test {
 protected:
-    BetweenTest() { game::SSYLKI::resetForTests(); }
-    ~BetweenTest() override { game::SSYLKI::resetForTests(); }
+    BetweenTest() { game::resetAllClassState(); }
+    ~BetweenTest() override { game::resetAllClassState(); }
 
     PromezMenu& build(int32_t position, bool win) {
         PhisicConstants::CURRENT_LEVEL = position;

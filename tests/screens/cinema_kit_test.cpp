@@ -9,6 +9,7 @@
 #include "extensions/brindlex_desktop.hpp"
 #include "game/AllEvents.hpp"
 #include "game/AllReklama.hpp"
+#include "game/ClassState.hpp"
 #include "game/PhisicConstants.hpp"
 #include "game/screens/GnarlCinema.hpp"
 #include "sdk/nativeextensions/sdk/Brindlex.hpp"
@@ -24,13 +25,11 @@ using Frame = GnarlCinema::VideoFrame;
 class CinemaKitTest : public testing::Test {
 protected:
     CinemaKitTest() {
-        sdk::Brindlex::resetForTests();
-        AllReklama::resetForTests();
+        game::resetAllClassState();
     }
     ~CinemaKitTest() override {
         room.reset();
-        AllReklama::resetForTests();
-        sdk::Brindlex::resetForTests();
+        game::resetAllClassState();
     }
     void boot(ext::BrindlexProfile profile) {
         world.runtime().device.setPlatform("android");

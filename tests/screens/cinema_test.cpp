@@ -9,6 +9,7 @@
 
 #include "game/AllEvents.hpp"
 #include "game/AllReklama.hpp"
+#include "game/ClassState.hpp"
 #include "game/PhisicConstants.hpp"
 #include "game/Zvuki.hpp"
 #include "game/screens/GnarlCinema.hpp"
@@ -31,13 +32,13 @@ constexpr const char* kSource = "GnarlCinema";
 class CinemaTest : public testing::Test {
 protected:
     CinemaTest() {
-        AllReklama::resetForTests();
+        game::resetAllClassState();
         PhisicConstants::RAZRESHENIE_EKRANA = 4;
         PhisicConstants::HINTS_INT = 1000;
     }
     ~CinemaTest() override {
         room.reset();
-        AllReklama::resetForTests();
+        game::resetAllClassState();
     }
     void open() {
         room = std::make_unique<GnarlCinema>(world.layer());

@@ -86,8 +86,8 @@ TEST_F(AndroidScores, EachFailingStepAnswersOneFailureAndShowsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         runtime.reset();
+        // No reset: the facade of the runtime that went is gone with it.
         runtime = std::make_unique<rt::Runtime>(withAssets());
-        sdk::gpg::BrindlexGPG::resetForTests();
         service = Service{};
         service.signIn = c.signIn;
         service.submit = c.submit;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "extensions/gpg_fake.hpp"
+#include "game/ClassState.hpp"
 #include "game/PhisicConstants.hpp"
 #include "game/Zvuki.hpp"
 #include "game/screens/ALLScores.hpp"
@@ -42,14 +43,14 @@ struct Service {
 class ScoresTest : public ::testing::Test {
 protected:
     ScoresTest() {
-        sdk::gpg::BrindlexGPG::resetForTests();
+        game::resetAllClassState();
         game::PhisicConstants::GOOGLE_HI = BOARD;
         game::PhisicConstants::APPLE_HI = APPLE_BOARD;
         game::PhisicConstants::SUM_SCORES = 123456;
     }
     ~ScoresTest() override {
         scores.reset();
-        sdk::gpg::BrindlexGPG::resetForTests();
+        game::resetAllClassState();
     }
 
     // Android: the fake games service answering as `service` says, between ticks.
@@ -156,7 +157,6 @@ protected:
     }
 
     std::unique_ptr<rt::Runtime> runtime = std::make_unique<rt::Runtime>(withAssets());
-    game::FreshGameState fresh;
     Service service;
     std::shared_ptr<ext::GpgFake> fake;
     std::unique_ptr<rt::testsupport::RecordingExtension> gameCenter;

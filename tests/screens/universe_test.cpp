@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/AllEvents.hpp"
+#include "game/ClassState.hpp"
 #include "game/PhisicConstants.hpp"
 #include "game/SSYLKI.hpp"
 #include "game/Settings.hpp"
@@ -27,7 +28,7 @@ constexpr const char* kSource = "ZRV_Universe";
 class UniverseTest : public testing::Test {
 protected:
     UniverseTest() {
-        game::SSYLKI::resetForTests();
+        game::resetAllClassState();
         PhisicConstants::RAZRESHENIE_EKRANA = 2;
         // The screen below: a full-stage background on the bottom layer.
         below = std::make_shared<rt::DisplayObject>();
@@ -37,7 +38,7 @@ protected:
     ~UniverseTest() override {
         overlay.reset();
         world.layer().removeChild(below.get());
-        game::SSYLKI::resetForTests();
+        game::resetAllClassState();
     }
     void open() { overlay = std::make_unique<ZRV_Universe>(world.topLayer()); }
     rt::Clip& mc() { return *overlay->clip(); }

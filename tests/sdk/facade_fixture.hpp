@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "extensions/brindlex_fake.hpp"
+#include "game/ClassState.hpp"
 #include "runtime/runtime.hpp"
 #include "sdk/nativeextensions/sdk/Brindlex.hpp"
 
@@ -17,11 +18,11 @@ namespace kittest {
 class KitTest : public ::testing::Test {
 protected:
     KitTest() {
-        sdk::Brindlex::resetForTests();
+        game::resetAllClassState();
         runtime.device.setPlatform("android");
         fake = ext::BrindlexFake::install(runtime.extensions);
     }
-    ~KitTest() override { sdk::Brindlex::resetForTests(); }
+    ~KitTest() override { game::resetAllClassState(); }
 
     void TearDown() override { EXPECT_THAT(fake->violations(), ::testing::IsEmpty()); }
 

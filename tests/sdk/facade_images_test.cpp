@@ -117,7 +117,7 @@ TEST_F(ImagesTest, ContentThatIsNoPictureFails) {
 TEST_F(ImagesTest, AnswersForAFacadeThatIsGoneReachNothing) {
     kit().LoadImage("a.png");
     auto callbacks = loader->loads[0].callbacks;
-    sdk::Brindlex::resetForTests();
+    game::resetAllClassState();
     callbacks.complete(std::make_shared<rt::Bitmap>());
     EXPECT_THAT(seen, IsEmpty());
 }

@@ -208,7 +208,7 @@ TEST_F(FacadeTest, StoreNameGivenIsRegisteredUnchanged) {
     for (const char* which : {"android", "ios"}) {
         SCOPED_TRACE(which);
         platform(which);
-        Brindlex::resetForTests();
+        game::resetAllClassState();
         fake->clearCalls();
         kit().Init(false, false, false, 0, false, std::nullopt, "Amazon");
         EXPECT_THAT(fake->callsOf("ffiRegisterDevice")[0].args, ElementsAre(rt::ExtValue(std::string("Amazon"))));
@@ -285,6 +285,40 @@ TEST_F(FacadeTest, DeepLinksAreCachedOnIosAndHandedOnOnceAfterAcceptance) {
 
     raise("PRIVACY_POLICY_STATUS", R"({"accepted":true})");
     EXPECT_EQ(fake->callsOf("ffiDeeplinkReceivedVantor").size(), 1u);
+}
+
+TEST_F(FacadeTest, WeakMatchLinksAreNeverHandedOn) {
+    struct Case {
+        std::vector<std::vector<std::string>> invocations;  // "openUrl" invocations before acceptance
+        std::optional<std::string> handedOn;
+    };
+    const std::string weak = "game://weak?is_weak_match=1";
+    const Case cases[] = {
+        {{{weak}}, std::nullopt},
+        {{{"game://a"}, {weak}}, "game://a"},  // a later weak link leaves the earlier one
+        {{{weak}, {"game://a"}}, "game://a"},
+        {{{"game://a"}, {"game://b"}}, "game://b"},
+        {{{"game://x?ref=2&is_weak_match=1"}}, std::nullopt},
+        {{{"game://x?is_weak_match=0"}}, "game://x?is_weak_match=0"},
+        {{{weak, "game://a"}}, std::nullopt},  // only the first argument is the address
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.invocations.size());
+        game::resetAllClassState();
+        platform("ios");
+        kit().Init(true, false, false, 0, false, "{}");
+        for (const auto& arguments : c.invocations) runtime.app.raiseInvoke("openUrl", arguments);
+        deliver();
+        fake->clearCalls();
+        raise("PRIVACY_POLICY_STATUS", R"({"accepted":true})");
+        const auto sent = fake->callsOf("ffiDeeplinkReceivedVantor");
+        if (!c.handedOn) {
+            EXPECT_THAT(sent, IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(rt::describe(sent[0].args), rt::describe(rt::ExtValue(*c.handedOn)));
+    }
 }
 
 TEST_F(FacadeTest, AndroidInvocationsAreNeverCached) {

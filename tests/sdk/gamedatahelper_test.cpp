@@ -2,6 +2,8 @@
 // lists, shared properties, pictures, and its place in the start-up chain and the pump.
 #include "sdk/nativeextensions/sdk/helpers/gamedata/BrindlexGameDataHelper.hpp"
 
+#include <type_traits>
+
 #include "sdk/nativeextensions/sdk/constants/SDKEvents.hpp"
 #include "tests/sdk/facade_fixture.hpp"
 
@@ -40,6 +42,17 @@ const char* kCatalogue = R"({
      "imageEntries": [{"name": "banner", "imageUrl": "banner.png"}]}
   ]
 })";
+
+// What a lookup found, "none" included: the table below compares these texts, so a lookup that
+// finds nothing fails its row instead of being dereferenced.
+template <class Object>
+std::string found(const std::shared_ptr<Object>& object) {
+    if (!object) return "none";
+    if constexpr (std::is_same_v<Object, Item>)
+        return std::to_string(object->Id) + " " + object->Name.value_or("(no name)");
+    else
+        return std::to_string(object->GetId()) + " " + object->GetName().value_or("(no name)");
+}
 
 class GameDataTest : public KitTest {
 protected:
@@ -94,7 +107,9 @@ TEST_F(GameDataTest, ObjectsCarryTheRecordsValues) {
     EXPECT_EQ(c.getImageUrl(), "c.png");
     EXPECT_EQ(chest->Content[1].GetId(), 0);  // a null element: defaults in its place
     EXPECT_EQ(chest->Content[1].GetType(), std::nullopt);
-    EXPECT_EQ(helper.GetItemById(7)->ReportingName, "Sw");
+    const auto sword = helper.GetItemById(7);
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->ReportingName, "Sw");
 
     auto bundle = helper.GetBundleById(12);
     ASSERT_NE(bundle, nullptr);
@@ -133,38 +148,56 @@ TEST_F(GameDataTest, PropertiesAreSharedWithTheDocument) {
     catalogue(kCatalogue);
     BrindlexGameDataHelper helper;
     auto sword = helper.GetItemById(7);
+    ASSERT_NE(sword, nullptr);
     ASSERT_TRUE(sword->Properties);
     EXPECT_EQ(rt::json::write(*sword->Properties), R"({"rare":true})");
     // The object handed out is the helper's own, and its properties are one object.
     EXPECT_EQ(helper.GetItemByName("sword"), sword);
-    EXPECT_TRUE(helper.GetItemById(7)->Properties->sameAs(*sword->Properties));
+    EXPECT_EQ(helper.GetItemById(7), sword);
     sword->Properties->set("seen", rt::json::Value(true));
-    EXPECT_TRUE(helper.GetItemById(7)->Properties->has("seen"));
-    EXPECT_EQ(rt::json::write(*helper.GetBundleById(12)->GetProperties()), R"({"tag":"new"})");
+    EXPECT_TRUE(sword->Properties->has("seen"));
+    const auto bundle = helper.GetBundleById(12);
+    ASSERT_NE(bundle, nullptr);
+    ASSERT_TRUE(bundle->GetProperties());
+    EXPECT_EQ(rt::json::write(*bundle->GetProperties()), R"({"tag":"new"})");
+    ASSERT_NE(helper.Shop, nullptr);
+    ASSERT_EQ(helper.Shop->GetTabs().size(), 1u);
+    ASSERT_TRUE(helper.Shop->GetTabs()[0]->GetProperties());
     EXPECT_EQ(rt::json::write(*helper.Shop->GetTabs()[0]->GetProperties()), R"({"order":1})");
 }
 
 TEST_F(GameDataTest, LookupsAnswerTheFirstMatch) {
     catalogue(kCatalogue);
     BrindlexGameDataHelper helper;
-    EXPECT_EQ(helper.GetItemById(7)->Name, "sword");           // same id twice: the first
-    EXPECT_EQ(helper.GetGachaById(7), nullptr);                 // not a gacha
-    EXPECT_EQ(helper.GetGachaById(8)->Name, "chest");
-    EXPECT_EQ(helper.GetGachaByName("chest")->Id, 8);
-    EXPECT_EQ(helper.GetGachaByName("sword"), nullptr);
-    EXPECT_EQ(helper.GetItemByName(std::nullopt)->Id, 9);      // absent names are equal
-    EXPECT_EQ(helper.GetGachaByName(std::nullopt)->Id, 9);
-    EXPECT_EQ(helper.GetItemByName("Sword"), nullptr);         // case-sensitive
-    EXPECT_EQ(helper.GetCurrencyById(0)->GetName(), "gold");
-    EXPECT_EQ(helper.GetCurrencyByName("Gems")->GetId(), 2);
-    EXPECT_EQ(helper.GetCurrencyByName("gems"), nullptr);
-    EXPECT_EQ(helper.GetBundleByName("starter")->GetId(), 12);
-    EXPECT_EQ(helper.GetBundleById(13), nullptr);
+    using H = BrindlexGameDataHelper&;
+    const std::pair<std::string (*)(H), const char*> lookups[] = {
+        {[](H h) { return found(h.GetItemById(7)); }, "7 sword"},  // same id twice: the first
+        {[](H h) { return found(h.GetItemById(9)); }, "9 (no name)"},
+        {[](H h) { return found(h.GetGachaById(7)); }, "none"},  // not a gacha
+        {[](H h) { return found(h.GetGachaById(8)); }, "8 chest"},
+        {[](H h) { return found(h.GetGachaByName("chest")); }, "8 chest"},
+        {[](H h) { return found(h.GetGachaByName("sword")); }, "none"},
+        {[](H h) { return found(h.GetItemByName("second sword")); }, "7 second sword"},
+        {[](H h) { return found(h.GetItemByName(std::nullopt)); }, "9 (no name)"},  // absent names are equal
+        {[](H h) { return found(h.GetGachaByName(std::nullopt)); }, "9 (no name)"},
+        {[](H h) { return found(h.GetItemByName("Sword")); }, "none"},  // case-sensitive
+        {[](H h) { return found(h.GetCurrencyById(0)); }, "0 gold"},
+        {[](H h) { return found(h.GetCurrencyById(2)); }, "2 Gems"},
+        {[](H h) { return found(h.GetCurrencyByName("Gems")); }, "2 Gems"},
+        {[](H h) { return found(h.GetCurrencyByName("gems")); }, "none"},
+        {[](H h) { return found(h.GetBundleByName("starter")); }, "12 starter"},
+        {[](H h) { return found(h.GetBundleById(12)); }, "12 starter"},
+        {[](H h) { return found(h.GetBundleById(13)); }, "none"},
+    };
+    for (size_t i = 0; i < std::size(lookups); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lookups[i].first(helper), lookups[i].second);
+    }
 
     std::vector<std::shared_ptr<Item>> gachas = helper.GetAllGachas();
     ASSERT_EQ(gachas.size(), 2u);
-    EXPECT_EQ(gachas[0]->Id, 8);
-    EXPECT_EQ(gachas[1]->Id, 9);
+    EXPECT_EQ(found(gachas[0]), "8 chest");
+    EXPECT_EQ(found(gachas[1]), "9 (no name)");
     gachas.clear();  // a new list each time
     EXPECT_EQ(helper.Items->size(), 4u);
     EXPECT_EQ(helper.GetAllGachas().size(), 2u);
@@ -188,8 +221,8 @@ TEST_F(GameDataTest, RebuildsReplaceEverythingOrNothing) {
     catalogue(R"({"items":[{"id":7,"name":"blade"}]})");
     helper.RefreshData();
     EXPECT_EQ(debugLines().back(), tagged("Brindlex GameData Refreshed"));
-    EXPECT_EQ(helper.GetItemById(7)->Name, "blade");
-    EXPECT_EQ(oldSword->Name, "sword");  // an object handed out keeps its catalogue
+    EXPECT_EQ(found(helper.GetItemById(7)), "7 blade");
+    EXPECT_EQ(found(oldSword), "7 sword");  // an object handed out keeps its catalogue
     EXPECT_THAT(*helper.Currencies, IsEmpty());
     ASSERT_NE(helper.Shop, nullptr);  // no "shop": a shop without tabs
     EXPECT_THAT(helper.Shop->GetTabs(), IsEmpty());
@@ -206,6 +239,7 @@ TEST_F(GameDataTest, RebuildsReplaceEverythingOrNothing) {
     helper.BrindlexGameDataHandler();
     EXPECT_EQ(debugLines().back(), tagged("Brindlex Game Data Updated"));
     EXPECT_THAT(*helper.Items, IsEmpty());
+    ASSERT_NE(helper.Shop, nullptr);
     EXPECT_THAT(helper.Shop->GetTabs(), IsEmpty());
 
     // A malformed text likewise, after the reader's own line.
@@ -223,12 +257,18 @@ TEST_F(GameDataTest, PicturesAreAskedForEachTimeThePathIsMissing) {
     catalogue(kCatalogue);
     BrindlexGameDataHelper helper;
     fake->clearCalls();
-    auto chest = helper.GetItemById(8);
+    const auto chest = helper.GetItemById(8);
+    const auto empty = helper.GetItemById(9);
+    const auto bundle = helper.GetBundleById(12);
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_NE(bundle, nullptr);
+    ASSERT_FALSE(helper.Currencies->empty());
     EXPECT_EQ(chest->GetImagePath(), std::nullopt);
     EXPECT_EQ(chest->GetImagePath(), std::nullopt);
-    EXPECT_EQ(helper.GetItemById(9)->GetImagePath(), std::nullopt);  // asks with its empty address
+    EXPECT_EQ(empty->GetImagePath(), std::nullopt);  // asks with its empty address
     EXPECT_EQ((*helper.Currencies)[0]->GetImagePath(), std::nullopt);
-    EXPECT_EQ(helper.GetBundleById(12)->GetImagePath(), std::nullopt);
+    EXPECT_EQ(bundle->GetImagePath(), std::nullopt);
     EXPECT_THAT(nativeCalls(), ElementsAre("ffiGetImagePath(none)", R"(ffiRequestImage(none, 8, "item"))",
                                            "ffiGetImagePath(none)", R"(ffiRequestImage(none, 8, "item"))",
                                            R"(ffiGetImagePath(""))", R"(ffiRequestImage("", 9, "item"))",
@@ -239,13 +279,13 @@ TEST_F(GameDataTest, PicturesAreAskedForEachTimeThePathIsMissing) {
 
     fake->clearCalls();
     fake->answer("ffiGetImagePath", std::string("/cache/b.png"));
-    EXPECT_EQ(helper.GetBundleById(12)->GetImagePath(), "/cache/b.png");
+    EXPECT_EQ(bundle->GetImagePath(), "/cache/b.png");
     EXPECT_THAT(nativeCalls(), ElementsAre(R"(ffiGetImagePath("https://i/b.png"))"));
 
     EXPECT_FALSE(chest->HasImage());                   // absent
-    EXPECT_FALSE(helper.GetItemById(9)->HasImage());   // empty
+    EXPECT_FALSE(empty->HasImage());   // empty
     EXPECT_TRUE((*helper.Currencies)[0]->HasImage());
-    EXPECT_TRUE(helper.GetBundleById(12)->HasImage());
+    EXPECT_TRUE(bundle->HasImage());
 
     platform("none");
     fake->clearCalls();
@@ -274,7 +314,10 @@ TEST_F(GameDataTest, ThePumpRebuildsBeforeListenersHearOfIt) {
     catalogue(R"({"items":[{"id":1,"name":"new"}]})");
     std::optional<std::string> seenName;
     kit().addEventListener(SDKEvents::GAME_DATA_AVAILABLE, this, "look", [&](rt::Event&) {
-        seenName = kit().GameData->Items->at(0)->Name;
+        const auto& data = kit().GameData;
+        ASSERT_NE(data, nullptr);
+        ASSERT_TRUE(data->Items && !data->Items->empty());
+        seenName = data->Items->front()->Name;
     });
     runtime.log.clear();
     raise(SDKEvents::GAME_DATA_AVAILABLE, "{}");

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "sdk/nativeextensions/sdk/data/userdata/MergeConflictData.hpp"
 
@@ -76,14 +77,30 @@ TEST(MergeConflictRecords, GameStateListIsAlwaysThere) {
 }
 
 TEST(MergeConflictRecords, MetaDataNullRealIsZeroAbsentIsNaN) {
-    const auto s = side(R"({"metaData": {"clientTime": null, "deviceModel": null}})");
-    ASSERT_TRUE(s.metaData);
-    EXPECT_EQ(s.metaData->clientTime, 0.0);
-    EXPECT_FALSE(std::signbit(s.metaData->clientTime));
-    EXPECT_TRUE(std::isnan(s.metaData->timezoneOffset));
-    EXPECT_TRUE(std::isnan(s.metaData->serverTime));
-    EXPECT_FALSE(s.metaData->deviceModel);  // texts stay absent for null
-    EXPECT_FALSE(s.metaData->appVersion);
+    // Each of the three reals in turn sent as null, the others absent.
+    const std::pair<const char*, double MetaData::*> reals[] = {
+        {"clientTime", &MetaData::clientTime},
+        {"timezoneOffset", &MetaData::timezoneOffset},
+        {"serverTime", &MetaData::serverTime},
+    };
+    for (const auto& [key, field] : reals) {
+        SCOPED_TRACE(key);
+        const std::string json =
+            std::string(R"({"metaData": {")") + key + R"(": null, "deviceModel": null, "appVersion": null}})";
+        const auto s = side(json.c_str());
+        ASSERT_TRUE(s.metaData);
+        for (const auto& [other, otherField] : reals) {
+            const double value = (*s.metaData).*otherField;
+            if (otherField == field) {
+                EXPECT_EQ(value, 0.0) << other;
+                EXPECT_FALSE(std::signbit(value)) << other;
+            } else {
+                EXPECT_TRUE(std::isnan(value)) << other;
+            }
+        }
+        EXPECT_FALSE(s.metaData->deviceModel);  // texts stay absent for null
+        EXPECT_FALSE(s.metaData->appVersion);
+    }
 }
 
 }  // namespace

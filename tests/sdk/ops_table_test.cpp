@@ -6,6 +6,8 @@
 #include <set>
 
 #include "sdk/nativeextensions/sdk/BrindlexOperations.hpp"
+#include "sdk/nativeextensions/sdk/helpers/dailybonus/DailyBonus.hpp"
+#include "sdk/nativeextensions/sdk/helpers/promotions/PromotionsHelper.hpp"
 #include "tests/sdk/economy_cases.hpp"
 
 namespace kittest {
@@ -189,6 +191,9 @@ TEST_F(OpsTest, UnsupportedPlatformGivesNeutralResultsSilently) {
             EXPECT_FALSE(*flag);
         }
     }
+    // The two that build a helper give none.
+    EXPECT_EQ(kit().GetDailyBonusConfig(), nullptr);
+    EXPECT_EQ(kit().GetPromotions(), nullptr);
     EXPECT_THAT(fake->calls(), IsEmpty());
     EXPECT_THAT(debugLines(), IsEmpty());
 }

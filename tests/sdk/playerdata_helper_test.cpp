@@ -220,7 +220,7 @@ TEST_F(PlayerDataTest, ThePumpRefreshesBeforeItDispatches) {
     for (const char* code :
          {SDKEvents::USER_DATA_AVAILABLE, SDKEvents::PLAYER_DATA_UPDATED, SDKEvents::USER_DATA_MERGE_SUCCESSFUL}) {
         SCOPED_TRACE(code);
-        sdk::Brindlex::resetForTests();
+        game::resetAllClassState();
         fake = ext::BrindlexFake::install(runtime.extensions);
         raise(code, "{}");
         EXPECT_THAT(nativeCalls(), IsEmpty());

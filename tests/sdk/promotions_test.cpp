@@ -161,8 +161,10 @@ TEST(PromotionsHelperLookups, ByBundleFirstMatchInOrder) {
         EXPECT_EQ(h.HasBundlePromotion(c.bundleId), c.has);
     }
     // What the lookup returns is the helper's own object, ended or not.
-    EXPECT_EQ(h.GetBundlePromotion(5), h.Promotions[1]);
-    EXPECT_FALSE(h.GetBundlePromotion(5)->IsValid());
+    const auto found = h.GetBundlePromotion(5);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, h.Promotions[1]);
+    EXPECT_FALSE(found->IsValid());
 }
 
 TEST(PromotionsHelperLookups, ByShopEntryAndTab) {
@@ -173,10 +175,24 @@ TEST(PromotionsHelperLookups, ByShopEntryAndTab) {
     EXPECT_TRUE(h.HasActiveEntryPromotion(*tab.GetEntries()[0]));   // 6 affected (as an item)
     EXPECT_FALSE(h.HasActiveEntryPromotion(*tab.GetEntries()[1]));  // affected id, but not a bundle entry
     EXPECT_FALSE(h.HasActiveEntryPromotion(*tab.GetEntries()[2]));  // bundle nobody affects
-    EXPECT_TRUE(h.HasActiveTabPromotion(tab));
 
-    const Tab without = tabOf(R"({"entries": [{"id": 5, "type": "ITEM"}, {"id": 7, "type": "BUNDLE"}]})");
-    EXPECT_FALSE(h.HasActiveTabPromotion(without));
+    // The tab answers for any of its entries, wherever the one that passes stands.
+    struct TabCase {
+        const char* name;
+        const char* entries;
+        bool active;
+    };
+    const TabCase tabs[] = {
+        {"first", R"([{"id": 6, "type": "BUNDLE"}, {"id": 5, "type": "ITEM"}])", true},
+        {"middle", R"([{"id": 7, "type": "BUNDLE"}, {"id": 9, "type": "BUNDLE"}, {"id": 4, "type": "ITEM"}])", true},
+        {"last", R"([{"id": 5, "type": "ITEM"}, {"id": 7, "type": "BUNDLE"}, {"id": 8, "type": "BUNDLE"}])", true},
+        {"none passes", R"([{"id": 5, "type": "ITEM"}, {"id": 7, "type": "BUNDLE"}])", false},
+        {"empty", "[]", false},
+    };
+    for (const TabCase& c : tabs) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(h.HasActiveTabPromotion(tabOf(std::string(R"({"entries": )") + c.entries + "}")), c.active);
+    }
     EXPECT_FALSE(h.HasActiveTabPromotion(tabOf("{}")));
 }
 

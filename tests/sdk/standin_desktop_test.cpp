@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "extensions/brindlex_desktop.hpp"
+#include "game/ClassState.hpp"
 #include "runtime/runtime.hpp"
 #include "sdk/nativeextensions/sdk/Brindlex.hpp"
 #include "sdk/nativeextensions/sdk/constants/SDKEvents.hpp"
@@ -25,9 +26,9 @@ using sdk::constants::SDKEvents;
 
 class DesktopTest : public ::testing::Test {
 protected:
-    DesktopTest() { Brindlex::resetForTests(); }
+    DesktopTest() { game::resetAllClassState(); }
     ~DesktopTest() override {
-        Brindlex::resetForTests();
+        game::resetAllClassState();
         if (!folder.empty()) fs::remove_all(folder);
     }
 
@@ -125,7 +126,7 @@ TEST_F(DesktopTest, WithoutAPlatformNothingReachesTheNativeHalf) {
 
 TEST_F(DesktopTest, ARefusingOrSilentProfileNeverStartsTheKit) {
     for (auto answer : {ext::BrindlexProfile::PrivacyAnswer::Refuse, ext::BrindlexProfile::PrivacyAnswer::Never}) {
-        Brindlex::resetForTests();
+        game::resetAllClassState();
         seen.clear();
         ext::BrindlexProfile profile;
         profile.privacyPolicy = answer;

@@ -23,6 +23,71 @@ TEST(FakeSignatures, AgreeWithEveryOperationOfTheFacade) {
     for (const auto& s : ext::brindlexSignatures()) EXPECT_TRUE(names.insert(s.name).second) << s.name;
 }
 
+// Native calls as the kit's documents give them (T text, I int, N number, F flag): a sample of
+// every family and kind, written apart from both tables.
+TEST(FakeSignatures, MatchTheDocumentedNativeCalls) {
+    const std::pair<std::string_view, std::string_view> documented[] = {
+        {"ffiAttachBridge", ""},
+        {"ffiInit", "FFT"},
+        {"ffiLogNative", "T"},
+        {"ffiOnBack", ""},
+        {"ffiDeeplinkReceivedVantor", "T"},
+        {"ffiSetPluginInformation", "TT"},
+        {"ffiCheckAgeGate", "FN"},
+        {"ffiCheckPrivacyPolicy", "F"},
+        {"ffiSavePrivValue", "I"},
+        {"ffiAddExternalId", "TT"},
+        {"ffiClosedParentalGate", "F"},
+        {"ffiRegisterDevice", "T"},
+        {"ffiDisableAutomaticRegisterForPushNotifications", ""},
+        {"ffiRequestDangerousPermission", "TTT"},
+        {"ffiRequestRewardVideo", "TT"},
+        {"ffiShowInterstitial", "T"},
+        {"ffiRequestAd", "TTF"},
+        {"ffiIsAdAvailable", "T"},
+        {"ffiRequestBannerAd", "TT"},
+        {"ffiSetUserId", "TT"},
+        {"ffiGetOtherUsersGameState", "TT"},
+        {"ffiGetDailyBonusConfig", ""},
+        {"ffiRequestSplashScreen", "T"},
+        {"ffiGetBundlePromotion", "I"},
+        {"ffiShowPromotionScreen", "I"},
+        {"ffiRequestImage", "TIT"},
+        {"ffiGetBrindlexGameData", ""},
+        {"ffiAddCurrencyToWallet", "IITTTT"},
+        {"ffiSubtractItemFromInventory", "IITTTT"},
+        {"ffiSetItemLimit", "II"},
+        {"ffiCreateUniqueItem", "IT"},
+        {"ffiAddUniqueItemToInventory", "TTTTT"},
+        {"ffiBuyBundle", "ITTTTT"},
+        {"ffiOpenGacha", "ITTTT"},
+        {"ffiShowHelpCenterWebview", "TT"},
+        {"ffiClaimToken", "TT"},
+        {"ffiGetLiveEventStartDate", ""},
+        {"ffiGetTieredEventProgress", ""},
+        {"ffiShowTieredEventProgress", ""},
+        {"ffiUserLogin", "TTTT"},
+        {"ffiUserLogout", "F"},
+        {"ffiShowUnauthorizedDialog", "TTTT"},
+        {"ffiShowMergeConflictDialog", "TTTTT"},
+        {"ffiShowMergeFailedDialog", "TTTTT"},
+        {"ffiRequestFirebaseRemoteConfig", "N"},
+        {"ffiGetLongFirebaseRemoteConfig", "TT"},
+        {"ffiTrackEvent", "TT"},
+    };
+    for (const auto& [name, kinds] : documented) {
+        SCOPED_TRACE(name);
+        const ext::NativeSignature* sig = ext::findBrindlexSignature(name);
+        ASSERT_NE(sig, nullptr);
+        EXPECT_EQ(sig->args, kinds);
+        for (const sdk::OperationSpec& row : sdk::kOperations) {
+            if (row.native != nullptr && row.native == name) {
+                EXPECT_EQ(row.args, kinds) << row.name;
+            }
+        }
+    }
+}
+
 TEST(FakeSignatures, DescribeTheFault) {
     EXPECT_EQ(ext::checkBrindlexCall("ffiInit", {true, false, rt::ExtValue()}), "");
     EXPECT_EQ(ext::checkBrindlexCall("ffiInit", {true, false, std::string("{}")}), "");

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "game/ClassState.hpp"
 #include "game/PhisicConstants.hpp"
 
 namespace leveltest {
@@ -22,18 +23,19 @@ rt::RuntimeOptions gameAssets() {
 // World -----------------------------------------------------------------------------------------
 
 LevelWorld::LevelWorld()
-    : runtime_(std::make_unique<rt::Runtime>(gameAssets())),
-      fresh_(std::make_unique<game::FreshGameState>()),
-      session_(std::make_unique<game::LevelSession>()) {
+    : runtime_(std::make_unique<rt::Runtime>(gameAssets())) {
+    // The session starts from the launch state.
+    game::resetAllClassState();
+    session_ = std::make_unique<game::LevelSession>();
     runtime_->random.reseed(1);
     baseHandlers_ = runtime_->stage.frameHandlerCount();
     baseRootListeners_ = runtime_->stage.root().listenerCount();
 }
 
 LevelWorld::~LevelWorld() {
-    // The session goes before the game state, the game state before the runtime.
+    // The session goes before the runtime it plays on.
     session_.reset();
-    fresh_.reset();
+    game::resetAllClassState();
     runtime_.reset();
 }
 

@@ -48,7 +48,6 @@ private:
     void noteScene();
 
     std::unique_ptr<rt::Runtime> runtime_;
-    std::unique_ptr<game::FreshGameState> fresh_;
     std::unique_ptr<game::LevelSession> session_;
     size_t baseHandlers_ = 0;
     size_t baseRootListeners_ = 0;

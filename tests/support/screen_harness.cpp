@@ -5,8 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "game/AllReklama.hpp"
-#include "game/SSYLKI.hpp"
+#include "game/ClassState.hpp"
 #include "game/screens/FrameActions.hpp"
 
 namespace screentest {
@@ -18,9 +17,8 @@ rt::RuntimeOptions gameAssets() {
 }
 
 ScreenWorld::ScreenWorld()
-    : runtime_(std::make_unique<rt::Runtime>(gameAssets())), fresh_(std::make_unique<game::FreshGameState>()) {
-    game::AllReklama::resetForTests();
-    game::SSYLKI::resetForTests();
+    : runtime_(std::make_unique<rt::Runtime>(gameAssets())) {
+    game::resetAllClassState();
     game::registerFrameActions();
     layer_ = std::make_shared<rt::Container>();
     layer_->setName("layer1");
@@ -35,9 +33,7 @@ ScreenWorld::ScreenWorld()
 ScreenWorld::~ScreenWorld() {
     layer_.reset();
     top_.reset();
-    game::AllReklama::resetForTests();
-    game::SSYLKI::resetForTests();
-    fresh_.reset();
+    game::resetAllClassState();
     runtime_.reset();
 }
 

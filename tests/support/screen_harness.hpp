@@ -59,7 +59,6 @@ public:
 
 private:
     std::unique_ptr<rt::Runtime> runtime_;
-    std::unique_ptr<game::FreshGameState> fresh_;
     std::shared_ptr<rt::Container> layer_;
     std::shared_ptr<rt::Container> top_;
     uint64_t base_ = 0;

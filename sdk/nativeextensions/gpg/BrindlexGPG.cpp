@@ -13,7 +13,6 @@ bool BrindlexGPG::_isCreating = false;
 rt::ContextPtr BrindlexGPG::extContext;
 std::shared_ptr<BrindlexGPG> BrindlexGPG::_statusTarget;
 std::vector<std::shared_ptr<BrindlexGPG>> BrindlexGPG::_disposed;
-std::weak_ptr<rt::Container> BrindlexGPG::_runRoot;
 
 namespace {
 
@@ -66,10 +65,15 @@ bool BrindlexGPG::isSupported() {
     return rt::hasCurrent() && rt::current().device.manufacturer.find("Android") != std::string::npos;
 }
 
+rt::ExtensionContext* BrindlexGPG::liveContext() {
+    return extContext && !extContext->disposed() ? extContext.get() : nullptr;
+}
+
 void BrindlexGPG::forgetEndedRun() {
-    if (!extContext && !_instance && !_statusTarget) return;
-    if (rt::hasCurrent() && _runRoot.lock() == rt::current().stage.rootPtr()) return;
-    resetForTests();
+    if (!extContext || !extContext->disposed()) return;
+    extContext.reset();
+    if (_instance) _disposed.push_back(std::move(_instance));
+    if (_statusTarget) _disposed.push_back(std::move(_statusTarget));
 }
 
 BrindlexGPG& BrindlexGPG::create(bool autoSignIn, bool hideSignInPopup, LogCallback logCallback) {
@@ -103,7 +107,6 @@ BrindlexGPG::BrindlexGPG(bool autoSignIn, bool hideSignInPopup, LogCallback logC
         rt::ContextPtr made = rt::hasCurrent() ? rt::current().extensions.createContext(EXTENSION_ID, "") : nullptr;
         if (!made) throw BrindlexGPGError(kNoContext);
         extContext = std::move(made);
-        _runRoot = rt::current().stage.rootPtr();
         // Bound once: later instances share the context, and its events go to the first one.
         extContext->setStatusHandler([](const std::string& code, const std::optional<std::string>& payload) {
             if (std::shared_ptr<BrindlexGPG> target = _statusTarget) target->onStatus(code, payload);
@@ -116,13 +119,12 @@ BrindlexGPG::BrindlexGPG(bool autoSignIn, bool hideSignInPopup, LogCallback logC
 
 BrindlexGPG::~BrindlexGPG() = default;
 
-void BrindlexGPG::resetForTests() {
+void BrindlexGPG::resetClassState() {
     if (extContext) extContext->setStatusHandler({});
     extContext.reset();
     _instance.reset();
     _statusTarget.reset();
     _disposed.clear();
-    _runRoot.reset();
     _isCreating = false;
 }
 
@@ -135,17 +137,17 @@ void BrindlexGPG::Log(std::string_view text) {
 
 void BrindlexGPG::LogNative(std::string_view text) {
     if (!isSupported()) return;
-    forgetEndedRun();
-    if (!extContext) return;
-    extContext->call(spec(GpgOp::LogNative).native, {rt::maskSecrets(text)});
+    if (rt::ExtensionContext* context = liveContext())
+        context->call(spec(GpgOp::LogNative).native, {rt::maskSecrets(text)});
 }
 
 rt::ExtValue BrindlexGPG::send(GpgOp op, const rt::ExtArgs& args) {
     const GpgOperationSpec& row = spec(op);
     assert(fits(row.args, args));
-    // An instance exists only with a context, and the context is never dropped but in tests.
-    if (!extContext) return std::monostate{};
-    return extContext->call(row.native, args);
+    // An instance exists only with a context; one kept past its runtime reaches nothing.
+    rt::ExtensionContext* context = liveContext();
+    if (!context) return std::monostate{};
+    return context->call(row.native, args);
 }
 
 std::optional<rt::ExtValue> BrindlexGPG::invoke(GpgOp op, const rt::ExtArgs& args) {

@@ -20,10 +20,6 @@
 #include "sdk/nativeextensions/gpg/GPGConstants.hpp"
 #include "sdk/nativeextensions/gpg/events/GoogleGamesEvent.hpp"
 
-namespace rt {
-class Container;
-}
-
 namespace sdk::gpg {
 
 class BrindlexGPG : public rt::EventDispatcher {
@@ -52,8 +48,8 @@ public:
     BrindlexGPG(bool autoSignIn, bool hideSignInPopup, LogCallback logCallback);
     ~BrindlexGPG() override;
 
-    // Test support: forgets the instance and the context, as at process start.
-    static void resetForTests();
+    // Forgets the instances and the context, as at process start.
+    static void resetClassState();
 
     bool isSignedIn();
     // Signed in already: SIGN_IN_SUCCEEDED is dispatched before the call returns.
@@ -96,8 +92,11 @@ private:
     Text playerText(GpgOp op);
 
     void onStatus(const std::string& code, const std::optional<std::string>& payload);
-    // A runtime that has ended takes the facade with it: the next run starts afresh, as the app
-    // does, instead of calling a context of the old one.
+    // The context while the runtime it was made on lives; null otherwise.
+    static rt::ExtensionContext* liveContext();
+    // A runtime that has ended takes the facade with it: create and games start afresh, as the
+    // app does, instead of calling a context of the old one. Called only where an instance is
+    // asked for, never from a log line.
     static void forgetEndedRun();
 
     static std::shared_ptr<BrindlexGPG> _instance;
@@ -105,10 +104,9 @@ private:
     static rt::ContextPtr extContext;
     // Receives the context's status events: the first instance built.
     static std::shared_ptr<BrindlexGPG> _statusTarget;
-    // Disposed instances stay alive, so that a reference kept by a caller never dangles.
+    // Disposed instances and those of an ended run stay alive, so that a reference kept by a
+    // caller never dangles.
     static std::vector<std::shared_ptr<BrindlexGPG>> _disposed;
-    // The stage root of the runtime that made the context: it expires with that runtime.
-    static std::weak_ptr<rt::Container> _runRoot;
 
     LogCallback logCallback_;
 };

@@ -8,6 +8,7 @@ namespace sdk {
 std::unique_ptr<Brindlex> Brindlex::_instance;
 bool Brindlex::_isCreating = false;
 rt::ContextPtr Brindlex::extContext;
+std::vector<std::unique_ptr<Brindlex>> Brindlex::_ended;
 
 namespace {
 
@@ -29,7 +30,18 @@ bool Brindlex::isAndroid() { return manufacturerHas("Android"); }
 bool Brindlex::isiOS() { return manufacturerHas("iOS"); }
 bool Brindlex::isSupported() { return isAndroid() || isiOS(); }
 
+rt::ExtensionContext* Brindlex::liveContext() {
+    return extContext && !extContext->disposed() ? extContext.get() : nullptr;
+}
+
+void Brindlex::forgetEndedRun() {
+    if (!extContext || !extContext->disposed()) return;
+    extContext.reset();
+    if (_instance) _ended.push_back(std::move(_instance));
+}
+
 Brindlex& Brindlex::GetInstance() {
+    forgetEndedRun();
     if (_instance) return *_instance;
     routeKitLog();
     _isCreating = true;
@@ -76,20 +88,23 @@ Brindlex::Brindlex() {
         if (auto* key = dynamic_cast<rt::KeyEvent*>(&e)) OnKey(key->keyCode);
     });
     watching_ = true;
-    watchedRuntime_ = &runtime;
+    watchedRoot_ = runtime.stage.rootPtr();
 }
 
 Brindlex::~Brindlex() {
-    if (watching_ && rt::hasCurrent() && &rt::current() == watchedRuntime_) {
+    // Listeners on a runtime that has gone went with it.
+    const std::shared_ptr<rt::Container> root = watchedRoot_.lock();
+    if (watching_ && root && rt::hasCurrent() && rt::current().stage.rootPtr() == root) {
         rt::current().app.removeListenersOf(this);
         rt::current().stage.root().removeListenersOf(this);
     }
 }
 
-void Brindlex::resetForTests() {
+void Brindlex::resetClassState() {
     if (extContext) extContext->setStatusHandler({});
     extContext.reset();
     _instance.reset();
+    _ended.clear();
     _isCreating = false;
 }
 
@@ -102,23 +117,24 @@ void Brindlex::Log(std::string_view msg) {
 }
 
 void Brindlex::LogNative(std::string_view LogMessage) {
-    if (!isSupported() || !extContext) return;
-    extContext->call("ffiLogNative", {rt::maskSecrets(LogMessage)});
+    if (!isSupported()) return;
+    if (rt::ExtensionContext* context = liveContext()) context->call("ffiLogNative", {rt::maskSecrets(LogMessage)});
 }
 
 void Brindlex::OnActivate() {
     Log("OnActivate");
-    if (isAndroid() && extContext) extContext->call("ffiOnActivate");
+    if (rt::ExtensionContext* context = liveContext(); context && isAndroid()) context->call("ffiOnActivate");
 }
 
 void Brindlex::OnDeactivate() {
     Log("OnDeactivate");
-    if (isAndroid() && extContext) extContext->call("ffiOnDeactivate");
+    if (rt::ExtensionContext* context = liveContext(); context && isAndroid()) context->call("ffiOnDeactivate");
 }
 
 void Brindlex::OnKey(int32_t keyCode) {
     Log("OnKey");
-    if (isAndroid() && keyCode == rt::key::BACK && extContext) extContext->call("ffiOnBack");
+    rt::ExtensionContext* context = liveContext();
+    if (context && isAndroid() && keyCode == rt::key::BACK) context->call("ffiOnBack");
 }
 
 void Brindlex::OnInvokeEvent(const std::string& reason, const std::vector<std::string>& arguments) {
@@ -140,8 +156,9 @@ void Brindlex::Init(bool checkPrivacyPolicy, bool showAgeGate, bool ageGateShoul
     this->coppaEnabled = coppaEnabled;
 
     try {
-        if (!extContext) throw BrindlexError(kProtocolError);
-        extContext->call("ffiAttachBridge");
+        rt::ExtensionContext* context = liveContext();
+        if (!context) throw BrindlexError(kProtocolError);
+        context->call("ffiAttachBridge");
     } catch (const std::exception&) {
         Log(kProtocolError);
         throw BrindlexError(kProtocolError);
@@ -162,9 +179,10 @@ void Brindlex::BrindlexInit() {
     buildOrRefreshGameData();
     buildOrRefreshPlayerData();
     try {
-        if (!extContext) throw BrindlexError(kProtocolError);
+        rt::ExtensionContext* context = liveContext();
+        if (!context) throw BrindlexError(kProtocolError);
         rt::ExtValue ids = externalIds ? rt::ExtValue(*externalIds) : rt::ExtValue();
-        extContext->call("ffiInit", {checkPrivacyPolicy, coppaEnabled, ids});
+        context->call("ffiInit", {checkPrivacyPolicy, coppaEnabled, ids});
     } catch (const std::exception&) {
         Log(kProtocolError);
         throw BrindlexError(kProtocolError);

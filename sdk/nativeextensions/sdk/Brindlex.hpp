@@ -21,6 +21,9 @@
 #include "sdk/nativeextensions/sdk/data/tieredevents/TieredEvent.hpp"
 #include "sdk/nativeextensions/sdk/data/tieredevents/TieredEventProgress.hpp"
 
+namespace rt {
+class Container;
+}
 namespace sdk::helpers::gamedata {
 class BrindlexGameDataHelper;
 }
@@ -46,7 +49,8 @@ public:
     static constexpr const char* TAG = "[BrindlexLumoSDK]";
     static constexpr const char* EXTENSION_ID = "io.brindlex.sdk.extensions.sdk.Brindlex";
 
-    // The single facade object, made on first use.
+    // The single facade object, made on first use in a runtime. A facade whose context has ended
+    // with the runtime it was made on is replaced by a new one on the current runtime.
     static Brindlex& GetInstance();
     // True when the manufacturer text contains "iOS" or "Android"; read again at every test.
     static bool isSupported();
@@ -57,8 +61,8 @@ public:
     Brindlex();
     ~Brindlex() override;
 
-    // Test support: forgets the facade and its context, as at process start.
-    static void resetForTests();
+    // Forgets the facade and its context, as at process start.
+    static void resetClassState();
 
     std::string pluginName = "Vantor";
     std::string pluginVersion = "3.7.0";
@@ -322,9 +326,16 @@ private:
     using TrackArg = std::variant<Text, int32_t, double, bool>;
     void track(const TrackingSpec& spec, const std::vector<TrackArg>& values);
 
+    // The context while the runtime it was made on lives; null otherwise.
+    static rt::ExtensionContext* liveContext();
+    // A facade whose context ended with its runtime is put aside (kept, so that a reference a
+    // caller still holds never dangles) and the context forgotten, so GetInstance starts afresh.
+    static void forgetEndedRun();
+
     static std::unique_ptr<Brindlex> _instance;
     static bool _isCreating;
     static rt::ContextPtr extContext;
+    static std::vector<std::unique_ptr<Brindlex>> _ended;
 
     bool checkPrivacyPolicy = true;
     Text externalIds;
@@ -333,7 +344,7 @@ private:
     Text deeplinkUrlCached;
 
     bool watching_ = false;                // notices registered
-    const void* watchedRuntime_ = nullptr; // the runtime whose notices are watched
+    std::weak_ptr<rt::Container> watchedRoot_;  // the stage root of the runtime whose notices are watched
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // outstanding image loads
 };
 

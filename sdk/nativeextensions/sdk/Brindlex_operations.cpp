@@ -22,9 +22,11 @@ std::optional<rt::ExtValue> Brindlex::invoke(Op op, const rt::ExtArgs& args, con
     Log(logLine ? std::string_view(*logLine) : std::string_view(row.log ? row.log : row.name));
     if (row.platform == OpPlatform::IOS && !isiOS()) return std::nullopt;
     if (row.platform == OpPlatform::Android && !isAndroid()) return std::nullopt;
-    // A facade made while the platform was unsupported has no context: it stays inert.
-    if (!extContext) return std::nullopt;
-    return extContext->call(row.native, args);
+    // A facade made while the platform was unsupported has no context: it stays inert; one whose
+    // runtime has gone reaches nothing.
+    rt::ExtensionContext* context = liveContext();
+    if (!context) return std::nullopt;
+    return context->call(row.native, args);
 }
 
 void Brindlex::callNone(Op op, const rt::ExtArgs& args, const std::string* logLine) {
@@ -150,7 +152,7 @@ void Brindlex::ShowDailyBonus() {
     ShowDailyBonusNative();
 }
 void Brindlex::ShowDailyBonusNative() {
-    if (extContext) extContext->call(spec(Op::ShowDailyBonus).native);
+    if (rt::ExtensionContext* context = liveContext()) context->call(spec(Op::ShowDailyBonus).native);
 }
 void Brindlex::CollectDailyBonus() { callNone(Op::CollectDailyBonus); }
 

@@ -89,7 +89,8 @@ void Brindlex::onExtStatus(const std::string& code, const std::optional<std::str
             if (deeplinkUrlCached) {
                 const std::string address = *deeplinkUrlCached;
                 Log("Cached deeplink found, sending to iOS BrindlexSDK: " + address);
-                if (extContext) extContext->call("ffiDeeplinkReceivedVantor", {address});
+                if (rt::ExtensionContext* context = liveContext())
+                    context->call("ffiDeeplinkReceivedVantor", {address});
                 deeplinkUrlCached.reset();
             }
         }
