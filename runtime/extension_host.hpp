@@ -65,6 +65,11 @@ private:
 
 using ContextPtr = std::shared_ptr<ExtensionContext>;
 
+// The context while calls still reach it: null when there is none or it has ended.
+inline ExtensionContext* live(const ContextPtr& context) {
+    return context && !context->disposed() ? context.get() : nullptr;
+}
+
 class ExtensionHost {
 public:
     using Factory = std::function<ContextPtr(const std::string& type)>;

@@ -65,12 +65,8 @@ bool BrindlexGPG::isSupported() {
     return rt::hasCurrent() && rt::current().device.manufacturer.find("Android") != std::string::npos;
 }
 
-rt::ExtensionContext* BrindlexGPG::liveContext() {
-    return extContext && !extContext->disposed() ? extContext.get() : nullptr;
-}
-
 void BrindlexGPG::forgetEndedRun() {
-    if (!extContext || !extContext->disposed()) return;
+    if (!extContext || rt::live(extContext)) return;
     extContext.reset();
     if (_instance) _disposed.push_back(std::move(_instance));
     if (_statusTarget) _disposed.push_back(std::move(_statusTarget));
@@ -137,7 +133,7 @@ void BrindlexGPG::Log(std::string_view text) {
 
 void BrindlexGPG::LogNative(std::string_view text) {
     if (!isSupported()) return;
-    if (rt::ExtensionContext* context = liveContext())
+    if (rt::ExtensionContext* context = rt::live(extContext))
         context->call(spec(GpgOp::LogNative).native, {rt::maskSecrets(text)});
 }
 
@@ -145,7 +141,7 @@ rt::ExtValue BrindlexGPG::send(GpgOp op, const rt::ExtArgs& args) {
     const GpgOperationSpec& row = spec(op);
     assert(fits(row.args, args));
     // An instance exists only with a context; one kept past its runtime reaches nothing.
-    rt::ExtensionContext* context = liveContext();
+    rt::ExtensionContext* context = rt::live(extContext);
     if (!context) return std::monostate{};
     return context->call(row.native, args);
 }

@@ -92,8 +92,6 @@ private:
     Text playerText(GpgOp op);
 
     void onStatus(const std::string& code, const std::optional<std::string>& payload);
-    // The context while the runtime it was made on lives; null otherwise.
-    static rt::ExtensionContext* liveContext();
     // A runtime that has ended takes the facade with it: create and games start afresh, as the
     // app does, instead of calling a context of the old one. Called only where an instance is
     // asked for, never from a log line.

@@ -30,12 +30,8 @@ bool Brindlex::isAndroid() { return manufacturerHas("Android"); }
 bool Brindlex::isiOS() { return manufacturerHas("iOS"); }
 bool Brindlex::isSupported() { return isAndroid() || isiOS(); }
 
-rt::ExtensionContext* Brindlex::liveContext() {
-    return extContext && !extContext->disposed() ? extContext.get() : nullptr;
-}
-
 void Brindlex::forgetEndedRun() {
-    if (!extContext || !extContext->disposed()) return;
+    if (!extContext || rt::live(extContext)) return;
     extContext.reset();
     if (_instance) _ended.push_back(std::move(_instance));
 }
@@ -118,22 +114,23 @@ void Brindlex::Log(std::string_view msg) {
 
 void Brindlex::LogNative(std::string_view LogMessage) {
     if (!isSupported()) return;
-    if (rt::ExtensionContext* context = liveContext()) context->call("ffiLogNative", {rt::maskSecrets(LogMessage)});
+    if (rt::ExtensionContext* context = rt::live(extContext))
+        context->call("ffiLogNative", {rt::maskSecrets(LogMessage)});
 }
 
 void Brindlex::OnActivate() {
     Log("OnActivate");
-    if (rt::ExtensionContext* context = liveContext(); context && isAndroid()) context->call("ffiOnActivate");
+    if (rt::ExtensionContext* context = rt::live(extContext); context && isAndroid()) context->call("ffiOnActivate");
 }
 
 void Brindlex::OnDeactivate() {
     Log("OnDeactivate");
-    if (rt::ExtensionContext* context = liveContext(); context && isAndroid()) context->call("ffiOnDeactivate");
+    if (rt::ExtensionContext* context = rt::live(extContext); context && isAndroid()) context->call("ffiOnDeactivate");
 }
 
 void Brindlex::OnKey(int32_t keyCode) {
     Log("OnKey");
-    rt::ExtensionContext* context = liveContext();
+    rt::ExtensionContext* context = rt::live(extContext);
     if (context && isAndroid() && keyCode == rt::key::BACK) context->call("ffiOnBack");
 }
 
@@ -156,7 +153,7 @@ void Brindlex::Init(bool checkPrivacyPolicy, bool showAgeGate, bool ageGateShoul
     this->coppaEnabled = coppaEnabled;
 
     try {
-        rt::ExtensionContext* context = liveContext();
+        rt::ExtensionContext* context = rt::live(extContext);
         if (!context) throw BrindlexError(kProtocolError);
         context->call("ffiAttachBridge");
     } catch (const std::exception&) {
@@ -179,7 +176,7 @@ void Brindlex::BrindlexInit() {
     buildOrRefreshGameData();
     buildOrRefreshPlayerData();
     try {
-        rt::ExtensionContext* context = liveContext();
+        rt::ExtensionContext* context = rt::live(extContext);
         if (!context) throw BrindlexError(kProtocolError);
         rt::ExtValue ids = externalIds ? rt::ExtValue(*externalIds) : rt::ExtValue();
         context->call("ffiInit", {checkPrivacyPolicy, coppaEnabled, ids});

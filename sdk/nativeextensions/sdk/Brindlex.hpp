@@ -326,8 +326,6 @@ private:
     using TrackArg = std::variant<Text, int32_t, double, bool>;
     void track(const TrackingSpec& spec, const std::vector<TrackArg>& values);
 
-    // The context while the runtime it was made on lives; null otherwise.
-    static rt::ExtensionContext* liveContext();
     // A facade whose context ended with its runtime is put aside (kept, so that a reference a
     // caller still holds never dangles) and the context forgotten, so GetInstance starts afresh.
     static void forgetEndedRun();

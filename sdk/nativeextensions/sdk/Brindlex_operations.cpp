@@ -24,7 +24,7 @@ std::optional<rt::ExtValue> Brindlex::invoke(Op op, const rt::ExtArgs& args, con
     if (row.platform == OpPlatform::Android && !isAndroid()) return std::nullopt;
     // A facade made while the platform was unsupported has no context: it stays inert; one whose
     // runtime has gone reaches nothing.
-    rt::ExtensionContext* context = liveContext();
+    rt::ExtensionContext* context = rt::live(extContext);
     if (!context) return std::nullopt;
     return context->call(row.native, args);
 }
@@ -152,7 +152,7 @@ void Brindlex::ShowDailyBonus() {
     ShowDailyBonusNative();
 }
 void Brindlex::ShowDailyBonusNative() {
-    if (rt::ExtensionContext* context = liveContext()) context->call(spec(Op::ShowDailyBonus).native);
+    if (rt::ExtensionContext* context = rt::live(extContext)) context->call(spec(Op::ShowDailyBonus).native);
 }
 void Brindlex::CollectDailyBonus() { callNone(Op::CollectDailyBonus); }
 

@@ -89,7 +89,7 @@ void Brindlex::onExtStatus(const std::string& code, const std::optional<std::str
             if (deeplinkUrlCached) {
                 const std::string address = *deeplinkUrlCached;
                 Log("Cached deeplink found, sending to iOS BrindlexSDK: " + address);
-                if (rt::ExtensionContext* context = liveContext())
+                if (rt::ExtensionContext* context = rt::live(extContext))
                     context->call("ffiDeeplinkReceivedVantor", {address});
                 deeplinkUrlCached.reset();
             }
