@@ -154,6 +154,37 @@ TEST_F(DocTest, DamagedEntriesReadAsDefaultsAndTheRestIsKept) {
     EXPECT_EQ(saved.at(45), rt::json::Value(1));
 }
 
+// The open positions (1 to 33) and the open pack tiles (1 to 6) read from a damaged record: a
+// count beyond its range is held at the nearest bound, which the next save keeps; one below it
+// opens the first. A count of 0 would leave no position to play.
+TEST_F(DocTest, ProgressCountsOutOfRangeAreHeldAtTheNearestBound) {
+    struct Case {
+        const char* opened;
+        const char* pack;
+        int32_t openedRead, packRead;
+    };
+    const Case cases[] = {
+        {"34", "9", 33, 6},  {"50", "7", 33, 6},    {"1e400", "1e400", 33, 6}, {"40.5", "6.5", 33, 6},
+        {"0", "0", 1, 1},    {"-3", "-1", 1, 1},    {"33", "6", 33, 6},        {"1", "1", 1, 1},
+        {"12", "4", 12, 4},  {"\"9\"", "true", 1, 1}, {"7.5", "2.5", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.opened) + " / " + c.pack);
+        std::string info = std::string("[") + c.opened + ", 1000, false";
+        for (int i = 3; i <= 63; ++i) info += ", 0";
+        info += std::string(", 0, false, ") + c.pack + ", true, 0]";
+        writeRecord("{\"info\": " + info + "}");
+        start("ios");
+        EXPECT_EQ(PC::OPENED_LEVELS, c.openedRead);
+        EXPECT_EQ(PC::PATCH_OPEN_LEVELS, c.packRead);
+        EXPECT_EQ(PC::PRESTART_TEST_IN_MAIN(), c.openedRead) << "the play button goes on where the record left off";
+        const rt::json::Value saved = savedInfo();
+        ASSERT_EQ(saved.size(), 69u);
+        EXPECT_EQ(saved.at(0), rt::json::Value(c.openedRead));
+        EXPECT_EQ(saved.at(66), rt::json::Value(c.packRead));
+    }
+}
+
 TEST_F(DocTest, InfoThatIsNoListIsLoggedAndTheDefaultsStand) {
     writeRecord(R"({"info": {"opened": 9}, "vaucher": "yes"})");
     start("ios");
