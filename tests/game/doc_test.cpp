@@ -568,14 +568,15 @@ protected:
 
 TEST_F(DocScores, FirstLaunchSignInEndsInASave) {
     // Consent came during the splash, so the adapter is there; the sign-in is asked for once
-    // the main screen has opened (the poll runs from the next frame). The adapter answers within
-    // the request: the sign-in failed, and the record is saved with the flag down.
+    // the main screen has opened (the poll runs from the next frame). Without a games service
+    // the adapter ends the attempt within the request, and the record is saved with the sign-in
+    // still wanted for a launch that has the service.
     EXPECT_TRUE(PC::GOOGLE_START_GAME_POKAZ);
     const size_t before = saves();
     frames(1);
-    EXPECT_FALSE(PC::GOOGLE_START_GAME_POKAZ);
+    EXPECT_TRUE(PC::GOOGLE_START_GAME_POKAZ);
     EXPECT_EQ(saves(), before + 1);
-    EXPECT_EQ(savedInfo().at(67), rt::json::Value(false));
+    EXPECT_EQ(savedInfo().at(67), rt::json::Value(true));
 }
 
 TEST_F(DocScores, AnAnswerForAScreenInFrontEndsTheListening) {
