@@ -103,7 +103,10 @@ game55_Final::game55_Final() {
     KWEX_TEST = false;
     PC::TEST_OR_FINAL(KWEX_TEST);
     // 2. Display settings, and the frame actions the catalogue's clips carry.
+    r.stage.setShowDefaultContextMenu(false);
     r.stage.setFrameRate(50);
+    r.stage.setQuality(rt::RenderQuality::High);
+    r.stage.setFocusTraversal(false);
     registerFrameActions();
     // 3. Platform.
     IOS_BOO = r.device.platform.substr(0, 3) != "AND";
@@ -274,6 +277,7 @@ void game55_Final::deactivateAll(rt::Event&) {
     _MELTF.volume = 0;
     r.sound.setGlobalTransform(_MELTF);
     Zvuki::STOP_M();
+    if (!IOS_BOO) r.stage.setQuality(rt::RenderQuality::Low);
 }
 
 void game55_Final::activateALL(rt::Event&) {
@@ -282,6 +286,7 @@ void game55_Final::activateALL(rt::Event&) {
     _MELTF.volume = 1;
     r.sound.setGlobalTransform(_MELTF);
     Zvuki::CHANGE_SOUND();
+    if (!IOS_BOO) r.stage.setQuality(rt::RenderQuality::High);
 }
 
 void game55_Final::renderAcceptStatus() {

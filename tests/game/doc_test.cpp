@@ -1,6 +1,10 @@
 // The document object: start-up, the saved record, the screen flow and level factory, the back
 // key, the yes/no dialog and the leaderboard routing.
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
 
 #include "game/levels/LevelRegistry.hpp"
 #include "tests/game/doc_fixture.hpp"
@@ -214,6 +218,65 @@ TEST_F(DocTest, DeactivationPausesAndSilencesActivationKeepsTheSoundSetting) {
         EXPECT_EQ(music->transform().volume, 0);
     }
     EXPECT_GE(runtime->stage.frame(), frozen);
+}
+
+// Start-up turns the runtime's default context menu and focus traversal off and asks for high
+// quality; on Android the quality goes low while the app is inactive. The runtime starts from
+// the opposite of each, so that every one of them is seen to be set.
+TEST_F(DocTest, DisplaySettingsAtStartAndAcrossActivation) {
+    struct Case {
+        const char* platform;
+        rt::RenderQuality inactive;
+    };
+    beforeStart = [](rt::Runtime& r) {
+        r.stage.setQuality(rt::RenderQuality::Low);
+        r.stage.setShowDefaultContextMenu(true);
+        r.stage.setFocusTraversal(true);
+    };
+    for (Case c : {Case{"android", rt::RenderQuality::Low}, Case{"ios", rt::RenderQuality::High},
+                   Case{"none", rt::RenderQuality::High}}) {
+        SCOPED_TRACE(c.platform);
+        start(c.platform);
+        rt::Stage& stage = runtime->stage;
+        EXPECT_EQ(stage.quality(), rt::RenderQuality::High);
+        EXPECT_FALSE(stage.showDefaultContextMenu());
+        EXPECT_FALSE(stage.focusTraversal());
+        for (int round = 0; round < 2; ++round) {
+            runtime->app.raiseDeactivate();
+            stage.deliverPending();
+            EXPECT_EQ(stage.quality(), c.inactive);
+            runtime->app.raiseActivate();
+            stage.deliverPending();
+            EXPECT_EQ(stage.quality(), rt::RenderQuality::High);
+        }
+        EXPECT_FALSE(stage.showDefaultContextMenu()) << "activation leaves the other settings alone";
+        EXPECT_FALSE(stage.focusTraversal());
+    }
+    beforeStart = nullptr;
+}
+
+// The console's tree shows the settings on its root line.
+TEST(DisplaySettings, TreeShowsThemOnItsRootLine) {
+    const fs::path data = fs::temp_directory_path() / ("gnarl-settings-" + std::to_string(::getpid()));
+    const fs::path script = data / "tree.gnarl";
+    fs::create_directories(data);
+    std::ofstream(script) << "boot platform=android\nframes 2\ntree\ndeactivate\nframes 1\ntree\n";
+    const std::string command = std::string("'") + GNARL_EXE + "' run '" + script.string() + "' --data '" +
+                                data.string() + "' 2>&1";
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        EXPECT_EQ(::pclose(p), 0) << out;
+    }
+    std::vector<std::string> roots;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("root ", 0) == 0) roots.push_back(line);
+    EXPECT_THAT(roots, ::testing::ElementsAre("root quality high context-menu off focus-traversal off @0,0",
+                                              "root quality low context-menu off focus-traversal off @0,0"));
+    std::error_code ec;
+    fs::remove_all(data, ec);
 }
 
 // ------------------------------------------------------------------ the level road
