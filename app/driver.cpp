@@ -94,6 +94,7 @@ void printTree(std::ostream& out, rt::DisplayObject& o, int depth) {
         out << " frame " << c->currentFrame() << "/" << c->totalFrames() << (c->isPlaying() ? " playing" : "");
     }
     if (rt::TextField* t = o.asTextField()) out << " text " << quote(t->text());
+    if (rt::Stage* s = o.stage(); s && &s->root() == &o) out << " " << s->settingsText();
     if (!o.visible()) out << " hidden";
     if (!o.mouseEnabled()) out << " no-pointer";
     if (o.handCursor()) out << " hand";

@@ -65,6 +65,17 @@ std::optional<int32_t> wholeIn(const rt::json::Value& list, int32_t index, int64
     return static_cast<int32_t>(d);
 }
 
+// A progress entry: as wholeIn, but a number beyond the range is held at its nearest bound, so
+// that a damaged count gives back no more progress than it must and the next save keeps that.
+std::optional<int32_t> heldIn(const rt::json::Value& list, int32_t index, int64_t lo, int64_t hi) {
+    if (auto whole = wholeIn(list, index, lo, hi)) return whole;
+    if (static_cast<size_t>(index) >= list.size() || !list.at(static_cast<size_t>(index)).isNumber()) return std::nullopt;
+    const double d = list.at(static_cast<size_t>(index)).asNumber();
+    if (d < static_cast<double>(lo)) return static_cast<int32_t>(lo);
+    if (d > static_cast<double>(hi)) return static_cast<int32_t>(hi);
+    return std::nullopt;
+}
+
 std::optional<bool> flagAt(const rt::json::Value& list, int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= list.size()) return std::nullopt;
     const rt::json::Value v = list.at(static_cast<size_t>(index));
@@ -92,7 +103,10 @@ game55_Final::game55_Final() {
     KWEX_TEST = false;
     PC::TEST_OR_FINAL(KWEX_TEST);
     // 2. Display settings, and the frame actions the catalogue's clips carry.
+    r.stage.setShowDefaultContextMenu(false);
     r.stage.setFrameRate(50);
+    r.stage.setQuality(rt::RenderQuality::High);
+    r.stage.setFocusTraversal(false);
     registerFrameActions();
     // 3. Platform.
     IOS_BOO = r.device.platform.substr(0, 3) != "AND";
@@ -196,11 +210,11 @@ void game55_Final::loadRecord() {
         // The normalised entries the readers of the game state take.
         rt::json::Value norm = rt::json::Value::array();
         for (int32_t i = 0; i < INFO_SIZE; ++i) {
-            if (i == kOpened) norm.push(rt::json::Value(wholeIn(list, i, 1, 33).value_or(1)));
+            if (i == kOpened) norm.push(rt::json::Value(heldIn(list, i, 1, 33).value_or(1)));
             else if (i == kHints) norm.push(rt::json::Value(wholeIn(list, i, 0, kIntMax).value_or(1000)));
             else if (i >= kScores && i < kKeys) norm.push(rt::json::Value(wholeIn(list, i, 0, kIntMax).value_or(0)));
             else if (i >= kKeys && i < kLanguage) norm.push(rt::json::Value(wholeIn(list, i, 0, 1).value_or(0)));
-            else if (i == kPack) norm.push(rt::json::Value(wholeIn(list, i, 1, 6).value_or(1)));
+            else if (i == kPack) norm.push(rt::json::Value(heldIn(list, i, 1, 6).value_or(1)));
             else norm.push(rt::json::Value());
         }
         PC::OPENED_LEVELS = static_cast<int32_t>(norm.at(kOpened).asNumber());
@@ -263,6 +277,7 @@ void game55_Final::deactivateAll(rt::Event&) {
     _MELTF.volume = 0;
     r.sound.setGlobalTransform(_MELTF);
     Zvuki::STOP_M();
+    if (!IOS_BOO) r.stage.setQuality(rt::RenderQuality::Low);
 }
 
 void game55_Final::activateALL(rt::Event&) {
@@ -271,6 +286,7 @@ void game55_Final::activateALL(rt::Event&) {
     _MELTF.volume = 1;
     r.sound.setGlobalTransform(_MELTF);
     Zvuki::CHANGE_SOUND();
+    if (!IOS_BOO) r.stage.setQuality(rt::RenderQuality::High);
 }
 
 void game55_Final::renderAcceptStatus() {

@@ -40,6 +40,11 @@ Stage::Stage() : root_(std::make_shared<Container>()) {
     stages().push_back(this);
 }
 
+std::string Stage::settingsText() const {
+    return std::string("quality ") + (quality_ == RenderQuality::High ? "high" : "low") + " context-menu " +
+           (showDefaultContextMenu_ ? "on" : "off") + " focus-traversal " + (focusTraversal_ ? "on" : "off");
+}
+
 Stage::~Stage() {
     {
         // Tear down while the stage is whole: what the handlers, the queue and the tree own may

@@ -42,6 +42,10 @@ public:
     int32_t keyCode;
 };
 
+// How finely the display would be drawn. The headless runtime draws nothing, but it holds what
+// the game asked for, so that a test or the console can see it.
+enum class RenderQuality { Low, High };
+
 class Stage {
 public:
     static constexpr double kWidth = 1024;
@@ -65,6 +69,17 @@ public:
     uint64_t frame() const { return frame_; }
 
     PerspectiveProjection& perspective() { return perspective_; }
+
+    // Display settings: the render quality, the runtime's default context menu and keyboard
+    // focus traversal of the display children (both on until the game turns them off).
+    RenderQuality quality() const { return quality_; }
+    void setQuality(RenderQuality q) { quality_ = q; }
+    bool showDefaultContextMenu() const { return showDefaultContextMenu_; }
+    void setShowDefaultContextMenu(bool on) { showDefaultContextMenu_ = on; }
+    bool focusTraversal() const { return focusTraversal_; }
+    void setFocusTraversal(bool on) { focusTraversal_ = on; }
+    // The settings in words, as `tree` shows them: "quality high context-menu off focus-traversal off".
+    std::string settingsText() const;
 
     void tick();
 
@@ -145,6 +160,9 @@ private:
     double frameRate_ = 50;
     uint64_t frame_ = 0;
     PerspectiveProjection perspective_;
+    RenderQuality quality_ = RenderQuality::High;
+    bool showDefaultContextMenu_ = true;
+    bool focusTraversal_ = true;
     std::vector<std::shared_ptr<Handler>> handlers_;
     std::vector<std::shared_ptr<void>> released_;
     std::deque<std::function<void()>> queue_;

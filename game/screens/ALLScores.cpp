@@ -87,9 +87,9 @@ void ALLScores::PREGAME_LOGIN() {
     PREGAME_BOO = true;
     BrindlexGPG* g = games();
     if (!g) {
-        // No service to sign in to: the attempt has failed.
+        // No service to sign in to: nothing is attempted, so the player's wish stands; the
+        // attempt still ends, so that the document saves and stops waiting.
         PREGAME_BOO = false;
-        PhisicConstants::GOOGLE_START_GAME_POKAZ = false;
         report(AllEvents::BEZ_PROMEZ);
         return;
     }

@@ -292,6 +292,14 @@ void MainMenu::configure(rt::Clip& page) {
         tile.setHandCursor((SNOS - 1) * kTiles + k <= PhisicConstants::OPENED_LEVELS);
         _ar.push_back(&tile);
     }
+    // The page's gate is closed: its locks stand shown and are not to be pressed.
+    if (!PhisicConstants::VISUAL_GATE_IN_SELECT_MENU(SNOS)) {
+        for (const char* lock : {"zamok1", "zamok2"}) {
+            rt::Clip& clip = clipAt(page, lock);
+            clip.showFrame(1);
+            clip.setHandCursor(false);
+        }
+    }
 }
 
 void MainMenu::wireTiles() {

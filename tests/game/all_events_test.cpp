@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/AllEvents.hpp"
@@ -19,6 +20,39 @@ TEST(AllEvents, TypeTextsThatAreEasyToMistype) {
     EXPECT_EQ(AllEvents::START_VIDEO_ADDS, "StartVideoAdds");
     EXPECT_EQ(AllEvents::FROM_CLICK_HINT_TO_CINEMA, "FromClickHintToCinema");
     EXPECT_EQ(AllEvents::SIGN_OUT_GOOGLE_STATS, "SignOutGoogleStats");
+}
+
+// The other type texts of the class, as the game's documents spell them.
+TEST(AllEvents, EveryOtherTypeText) {
+    const std::pair<const std::string&, const char*> texts[] = {
+        {AllEvents::START_PLAYING, "StartPlaying"},
+        {AllEvents::RESTART_LEVEL, "RestartLevel"},
+        {AllEvents::NEXT_LEVEL, "NextLevel"},
+        {AllEvents::SMENA_GRAFIKI, "SmenaGrafiki"},
+        {AllEvents::BEZ_PROMEZ, "BezPromez"},
+        {AllEvents::FADES_GONE, "FadesGone"},
+        {AllEvents::VYBOR_UROVNIA, "VyborUrovnia"},
+        {AllEvents::FROM_VYBOR_TO_MAIN, "FromVyborToMain"},
+        {AllEvents::WIN, "Win"},
+        {AllEvents::CLEAR, "Clear"},
+        {AllEvents::START_PAUSE, "StartPause"},
+        {AllEvents::START_HINT, "StartHint"},
+        {AllEvents::MOREGAMES, "MoreGames"},
+        {AllEvents::SUBMIT_SCORE, "SubmitScore"},
+        {AllEvents::RESET_GAME, "ResetGame"},
+        {AllEvents::VIEW_SCORE, "ViewScore"},
+        {AllEvents::START_NEW_AFTER_END, "StartNewAfterEnd"},
+        {AllEvents::START_FAIL_ANIMATION, "StartFailAnimation"},
+        {AllEvents::START_SUCCESS_ANIMATION, "StartSuccessAnimation"},
+        {AllEvents::MISTAKE, "Mistake"},
+        {AllEvents::END_RENDER_WAITING, "EndRenderWaiting"},
+        {AllEvents::SAVING_FUNCTION, "SavingFunction"},
+        {AllEvents::TAKE_KEY, "TakeKey"},
+        {AllEvents::TAKE_CAT, "TakeCat"},
+        {AllEvents::GO_TO_LEVEL_PACK, "GoToLevelPack"},
+        {AllEvents::GO_TO_GNARLCINEMA, "GoToGnarlCinema"},
+    };
+    for (const auto& [constant, text] : texts) EXPECT_EQ(constant, text);
 }
 
 TEST(AllEvents, NeverBubblesNorCancelsAndClonesAsItself) {

@@ -1,6 +1,10 @@
 // The document object: start-up, the saved record, the screen flow and level factory, the back
 // key, the yes/no dialog and the leaderboard routing.
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
 
 #include "game/levels/LevelRegistry.hpp"
 #include "tests/game/doc_fixture.hpp"
@@ -154,6 +158,37 @@ TEST_F(DocTest, DamagedEntriesReadAsDefaultsAndTheRestIsKept) {
     EXPECT_EQ(saved.at(45), rt::json::Value(1));
 }
 
+// The open positions (1 to 33) and the open pack tiles (1 to 6) read from a damaged record: a
+// count beyond its range is held at the nearest bound, which the next save keeps; one below it
+// opens the first. A count of 0 would leave no position to play.
+TEST_F(DocTest, ProgressCountsOutOfRangeAreHeldAtTheNearestBound) {
+    struct Case {
+        const char* opened;
+        const char* pack;
+        int32_t openedRead, packRead;
+    };
+    const Case cases[] = {
+        {"34", "9", 33, 6},  {"50", "7", 33, 6},    {"1e400", "1e400", 33, 6}, {"40.5", "6.5", 33, 6},
+        {"0", "0", 1, 1},    {"-3", "-1", 1, 1},    {"33", "6", 33, 6},        {"1", "1", 1, 1},
+        {"12", "4", 12, 4},  {"\"9\"", "true", 1, 1}, {"7.5", "2.5", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.opened) + " / " + c.pack);
+        std::string info = std::string("[") + c.opened + ", 1000, false";
+        for (int i = 3; i <= 63; ++i) info += ", 0";
+        info += std::string(", 0, false, ") + c.pack + ", true, 0]";
+        writeRecord("{\"info\": " + info + "}");
+        start("ios");
+        EXPECT_EQ(PC::OPENED_LEVELS, c.openedRead);
+        EXPECT_EQ(PC::PATCH_OPEN_LEVELS, c.packRead);
+        EXPECT_EQ(PC::PRESTART_TEST_IN_MAIN(), c.openedRead) << "the play button goes on where the record left off";
+        const rt::json::Value saved = savedInfo();
+        ASSERT_EQ(saved.size(), 69u);
+        EXPECT_EQ(saved.at(0), rt::json::Value(c.openedRead));
+        EXPECT_EQ(saved.at(66), rt::json::Value(c.packRead));
+    }
+}
+
 TEST_F(DocTest, InfoThatIsNoListIsLoggedAndTheDefaultsStand) {
     writeRecord(R"({"info": {"opened": 9}, "vaucher": "yes"})");
     start("ios");
@@ -183,6 +218,65 @@ TEST_F(DocTest, DeactivationPausesAndSilencesActivationKeepsTheSoundSetting) {
         EXPECT_EQ(music->transform().volume, 0);
     }
     EXPECT_GE(runtime->stage.frame(), frozen);
+}
+
+// Start-up turns the runtime's default context menu and focus traversal off and asks for high
+// quality; on Android the quality goes low while the app is inactive. The runtime starts from
+// the opposite of each, so that every one of them is seen to be set.
+TEST_F(DocTest, DisplaySettingsAtStartAndAcrossActivation) {
+    struct Case {
+        const char* platform;
+        rt::RenderQuality inactive;
+    };
+    beforeStart = [](rt::Runtime& r) {
+        r.stage.setQuality(rt::RenderQuality::Low);
+        r.stage.setShowDefaultContextMenu(true);
+        r.stage.setFocusTraversal(true);
+    };
+    for (Case c : {Case{"android", rt::RenderQuality::Low}, Case{"ios", rt::RenderQuality::High},
+                   Case{"none", rt::RenderQuality::High}}) {
+        SCOPED_TRACE(c.platform);
+        start(c.platform);
+        rt::Stage& stage = runtime->stage;
+        EXPECT_EQ(stage.quality(), rt::RenderQuality::High);
+        EXPECT_FALSE(stage.showDefaultContextMenu());
+        EXPECT_FALSE(stage.focusTraversal());
+        for (int round = 0; round < 2; ++round) {
+            runtime->app.raiseDeactivate();
+            stage.deliverPending();
+            EXPECT_EQ(stage.quality(), c.inactive);
+            runtime->app.raiseActivate();
+            stage.deliverPending();
+            EXPECT_EQ(stage.quality(), rt::RenderQuality::High);
+        }
+        EXPECT_FALSE(stage.showDefaultContextMenu()) << "activation leaves the other settings alone";
+        EXPECT_FALSE(stage.focusTraversal());
+    }
+    beforeStart = nullptr;
+}
+
+// The console's tree shows the settings on its root line.
+TEST(DisplaySettings, TreeShowsThemOnItsRootLine) {
+    const fs::path data = fs::temp_directory_path() / ("gnarl-settings-" + std::to_string(::getpid()));
+    const fs::path script = data / "tree.gnarl";
+    fs::create_directories(data);
+    std::ofstream(script) << "boot platform=android\nframes 2\ntree\ndeactivate\nframes 1\ntree\n";
+    const std::string command = std::string("'") + GNARL_EXE + "' run '" + script.string() + "' --data '" +
+                                data.string() + "' 2>&1";
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        EXPECT_EQ(::pclose(p), 0) << out;
+    }
+    std::vector<std::string> roots;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("root ", 0) == 0) roots.push_back(line);
+    EXPECT_THAT(roots, ::testing::ElementsAre("root quality high context-menu off focus-traversal off @0,0",
+                                              "root quality low context-menu off focus-traversal off @0,0"));
+    std::error_code ec;
+    fs::remove_all(data, ec);
 }
 
 // ------------------------------------------------------------------ the level road
@@ -537,14 +631,15 @@ protected:
 
 TEST_F(DocScores, FirstLaunchSignInEndsInASave) {
     // Consent came during the splash, so the adapter is there; the sign-in is asked for once
-    // the main screen has opened (the poll runs from the next frame). The adapter answers within
-    // the request: the sign-in failed, and the record is saved with the flag down.
+    // the main screen has opened (the poll runs from the next frame). Without a games service
+    // the adapter ends the attempt within the request, and the record is saved with the sign-in
+    // still wanted for a launch that has the service.
     EXPECT_TRUE(PC::GOOGLE_START_GAME_POKAZ);
     const size_t before = saves();
     frames(1);
-    EXPECT_FALSE(PC::GOOGLE_START_GAME_POKAZ);
+    EXPECT_TRUE(PC::GOOGLE_START_GAME_POKAZ);
     EXPECT_EQ(saves(), before + 1);
-    EXPECT_EQ(savedInfo().at(67), rt::json::Value(false));
+    EXPECT_EQ(savedInfo().at(67), rt::json::Value(true));
 }
 
 TEST_F(DocScores, AnAnswerForAScreenInFrontEndsTheListening) {

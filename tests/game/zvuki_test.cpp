@@ -206,6 +206,81 @@ TEST_F(ZvukiTest, UnknownNumbersPlayNothing) {
     Zvuki::STOP_M();
 }
 
+// Numbers and sounds as the sound manager's own tables give them: every number of the short
+// tables, and for the 236 one-shots the interface and pickup numbers, both ends of each level's
+// block and the numbers that stand outside their block.
+TEST_F(ZvukiTest, NumbersPlayTheSoundsTheyAreGiven) {
+    struct Row {
+        void (*play)(int32_t);
+        int32_t number;
+        const char* sound;
+    };
+    const Row rows[] = {
+        {&Zvuki::PLAY, 1, "menu_click"},          {&Zvuki::PLAY, 91, "hint1"},
+        {&Zvuki::PLAY_PROMO, 1, "menu_click"},    {&Zvuki::PLAY_PROMO, 2, "menu_snos"},
+        {&Zvuki::PLAY_PROMO, 3, "level_win"},     {&Zvuki::PLAY_PROMO, 4, "level_fail"},
+        {&Zvuki::PLAY_PROMO, 200, "hint1"},       {&Zvuki::PLAY_PROMO, 201, "s_gnarlkey"},
+        {&Zvuki::PLAY_PROMO, 381, "mg_win"},      {&Zvuki::PLAY_PROMO, 400, "s_gnarlcat"},
+        {&Zvuki::PLAY_PROMO, 401, "cinem_dud"},   {&Zvuki::PLAY_PROMO, 5, "s42_sliv"},
+        {&Zvuki::PLAY_PROMO, 12, "s41_final"},    {&Zvuki::PLAY_PROMO, 13, "s43_but"},
+        {&Zvuki::PLAY_PROMO, 23, "s44_herosmeh"}, {&Zvuki::PLAY_PROMO, 31, "s47_aaa"},
+        {&Zvuki::PLAY_PROMO, 63, "s54_blow"},     {&Zvuki::PLAY_PROMO, 197, "s54_slow"},
+        {&Zvuki::PLAY_PROMO, 74, "s58_right"},    {&Zvuki::PLAY_PROMO, 77, "s58_fail"},
+        {&Zvuki::PLAY_PROMO, 78, "s58_right"},    {&Zvuki::PLAY_PROMO, 90, "s61_pop"},
+        {&Zvuki::PLAY_PROMO, 132, "s67_jaluzi2"}, {&Zvuki::PLAY_PROMO, 196, "s67_herosmeh"},
+        {&Zvuki::PLAY_PROMO, 179, "s75_smehkaka"}, {&Zvuki::PLAY_PROMO, 291, "s43_gnarlsmeh1"},
+        {&Zvuki::PLAY_PROMO, 299, "s43_hersmeh1"}, {&Zvuki::PLAY_PROMO, 376, "s43_fishka3"},
+        {&Zvuki::PLAY_PROMO, 303, "s44_final"},   {&Zvuki::PLAY_PROMO, 321, "s46_merz5"},
+        {&Zvuki::PLAY_PROMO, 330, "s47_vent2b"},  {&Zvuki::PLAY_PROMO, 331, "s48_hershort"},
+        {&Zvuki::PLAY_PROMO, 339, "s48_herlong"},
+        {&Zvuki::GAME_DOP_CH, 1, "s45_pogo"},     {&Zvuki::GAME_DOP_CH, 2, "s45_otboy"},
+        {&Zvuki::GAME_DOP_CH, 3, "s46_jumps"},    {&Zvuki::GAME_DOP_CH, 4, "s47_shum"},
+        {&Zvuki::GAME_DOP_CH, 5, "s51_noise"},    {&Zvuki::GAME_DOP_CH, 6, "s54_fonmonster"},
+        {&Zvuki::GAME_DOP_CH, 7, "s55_electro"},  {&Zvuki::GAME_DOP_CH, 8, "s56_road1"},
+        {&Zvuki::GAME_DOP_CH, 9, "s56_road2"},    {&Zvuki::GAME_DOP_CH, 10, "s59_walk"},
+        {&Zvuki::GAME_DOP_CH, 11, "s62_psh"},     {&Zvuki::GAME_DOP_CH, 12, "s66_vent"},
+        {&Zvuki::GAME_DOP_CH, 13, "s70_aqua"},    {&Zvuki::GAME_DOP_CH, 14, "s73_drill"},
+        {&Zvuki::GAME_DOP_CH, 15, "s73_molotok"}, {&Zvuki::GAME_DOP_CH, 23, "s44_fon"},
+        {&Zvuki::DOP_CH_3, 1, "s47_buh"},         {&Zvuki::DOP_CH_3, 2, "s62_shar"},
+        {&Zvuki::DOP_CH_3, 3, "s71_brosok2"},     {&Zvuki::DOP_CH_3, 4, "s72_lift"},
+        {&Zvuki::DOP_CH_3, 5, "s73_sleep"},       {&Zvuki::DOP_CH_3, 6, "s73_smehher"},
+        {&Zvuki::DOP_CH_3, 8, "s44_megakomar"},
+    };
+    for (const Row& r : rows) {
+        const size_t before = playCount();
+        r.play(r.number);
+        ASSERT_EQ(playCount(), before + 1) << r.number << " " << r.sound;
+        EXPECT_EQ(plays().back(), r.sound) << r.number;
+    }
+    for (int32_t gap : {0, 180, 195, 198, 290, 340, 375, 377, 402}) {
+        const size_t before = playCount();
+        Zvuki::PLAY_PROMO(gap);
+        EXPECT_EQ(playCount(), before) << gap << " has no sound";
+    }
+    const size_t before = playCount();
+    for (int32_t n = -10; n <= 1000; ++n) Zvuki::PLAY_PROMO(n);
+    EXPECT_EQ(playCount() - before, 236u) << "one-shot numbers";
+
+    // Music: the menus' number and, through a play position of each level music number, 1 to 7.
+    struct Track {
+        int32_t position, number;
+        const char* sound;
+    };
+    for (Track t : {Track{0, 0, "menu_track"}, Track{5, 1, "track_game01"}, Track{2, 2, "track_game02"},
+                    Track{1, 3, "track_game03"}, Track{8, 4, "track_game04"}, Track{3, 5, "track_game05"},
+                    Track{4, 6, "track_game06"}, Track{28, 7, "s47_shum"}}) {
+        Zvuki::STOP_MUSIC();
+        PhisicConstants::CURRENT_LEVEL = t.position;
+        if (t.position == 0)
+            Zvuki::MAIN_MENU_MUSIC();
+        else
+            Zvuki::GAME_MUSIC();
+        EXPECT_EQ(Zvuki::RETURN_NOMER(), t.number) << "position " << t.position;
+        ASSERT_TRUE(Zvuki::musicChannel());
+        EXPECT_EQ(Zvuki::musicChannel()->sound(), t.sound) << "position " << t.position;
+    }
+}
+
 // Each number of every table plays its sound, and the catalogue has every sound.
 TEST_F(ZvukiTest, EveryNumberPlaysItsCatalogueSound) {
     struct Table {

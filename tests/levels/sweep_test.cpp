@@ -2,7 +2,9 @@
 // hints and sound-button presses, ended by destroy at a random frame. Whatever the walk, a level
 // reports at most once, dispatches nothing after destroy and leaves nothing behind; after its
 // deciding press only the pickups act and the hint button does nothing; a pickup counts once,
-// also while the outcome plays, and a slot taken earlier shows its taken look.
+// also while the outcome plays, and a slot taken earlier shows its taken look. For the levels
+// whose deciding moment the level's own flag does not mark, walks from that moment as the level
+// texts place it.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -187,6 +189,88 @@ TEST_P(Sweep, RandomWalkKeepsTheLevelContract) {
     for (const game::SessionReport& r : s.reports()) EXPECT_FALSE(r.afterDestroy) << r.type;
     checkInvariants();
 }
+
+// After the deciding moment as the level texts place it, not as the level's own flag says, no
+// press, release or move on the scene changes anything, frame after frame until the report.
+// Position 20 decides at the tenth press on its hero, which stays armed for ten frames more;
+// position 13 at the end of the chase (frame 396 with its monster at 100.7), at a catch (frame
+// 360 with no push) or at the tenth push. Every slot is taken beforehand, so no pickup is armed.
+struct DecidingMoment {
+    const char* name;
+    int32_t position;
+    const char* hotspot;
+    std::vector<int32_t> presses;  // frames of the presses on the hotspot that lead there
+    int32_t decidedAt;
+    const char* outcome;
+};
+
+void PrintTo(const DecidingMoment& m, std::ostream* os) { *os << m.name; }
+
+class AfterTheDecidingMoment : public testing::TestWithParam<DecidingMoment> {};
+
+TEST_P(AfterTheDecidingMoment, NothingOnTheSceneActs) {
+    const DecidingMoment& m = GetParam();
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed * 104729u + static_cast<uint32_t>(m.position));
+        auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
+        auto anyPoint = [&] {
+            return rt::Point{static_cast<double>(rng() % 1024) + 0.5, static_cast<double>(rng() % 720) + 0.5};
+        };
+        leveltest::LevelWorld w;
+        std::vector<int32_t> all;
+        for (int32_t slot = 0; slot < PhisicConstants::SLOTS; ++slot) all.push_back(slot);
+        w.takenEarlier(all, all);
+        ASSERT_EQ(w.startAtPosition(m.position), "");
+        game::LevelSession& s = w.session();
+        const std::vector<std::string> hotspots = w.hotspots();
+
+        for (int32_t at : m.presses) {
+            s.run(at - static_cast<int32_t>(s.frame()));
+            const std::optional<rt::Point> centre = s.centreOf(m.hotspot);
+            ASSERT_TRUE(centre) << m.hotspot;
+            s.pressAt(*centre);
+        }
+        s.run(m.decidedAt - static_cast<int32_t>(s.frame()));
+        ASSERT_TRUE(s.reports().empty());
+        int32_t checked = 0;
+        while (s.reports().empty() && s.frame() < kLongestWalk) {
+            const std::string before = snapshot(w);
+            if (chance(60)) {
+                if (std::optional<rt::Point> at = s.centreOf(hotspots[rng() % hotspots.size()])) s.pressAt(*at);
+            } else if (chance(40)) {
+                s.pressAt(anyPoint());
+            } else if (chance(50)) {
+                s.releaseAt(anyPoint());
+            } else {
+                s.moveAt(anyPoint());
+            }
+            EXPECT_EQ(snapshot(w), before) << "acted at frame " << s.frame() << ", after the deciding moment";
+            if (testing::Test::HasFailure()) return;
+            ++checked;
+            s.run(1);
+        }
+        EXPECT_GT(checked, 9);
+        ASSERT_EQ(s.reports().size(), 1u);
+        EXPECT_EQ(s.reports()[0].type, m.outcome);
+    }
+}
+
+std::vector<int32_t> everyTenFrom0() {
+    std::vector<int32_t> frames;
+    for (int32_t f = 0; f <= 90; f += 10) frames.push_back(f);
+    return frames;
+}
+
+const DecidingMoment kMoments[] = {
+    {"Position20TenthPress", 20, "z_her", everyTenFrom0(), 90, "Win"},
+    {"Position13EndOfTheChase", 13, "car.car_m.z_car", {359, 369, 379, 389}, 396, "Win"},
+    {"Position13Catch", 13, "car.car_m.z_car", {}, 360, "Loose"},
+    {"Position13TenthPush", 13, "car.car_m.z_car", everyTenFrom0(), 90, "Loose"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, AfterTheDecidingMoment, testing::ValuesIn(kMoments),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, Sweep, testing::ValuesIn(cases()), [](const auto& info) {
     return game::LevelRegistry::className(info.param.id) + "_seed" + std::to_string(info.param.seed);

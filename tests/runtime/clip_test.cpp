@@ -107,6 +107,7 @@ TEST(Clip, HandActionAndUndefinedActions) {
     EXPECT_THROW(FrameActions::define("stop", [](Clip&) {}), std::invalid_argument);
 }
 
+// Clamped and logged; a strict build aborts instead, with the same line.
 TEST(Clip, FrameOutsideTheTimelineIsClampedAndLogged) {
     struct Case {
         int32_t asked, shown;
@@ -114,6 +115,10 @@ TEST(Clip, FrameOutsideTheTimelineIsClampedAndLogged) {
     for (Case c : {Case{0, 1}, Case{-4, 1}, Case{6, 5}, Case{1000, 5}}) {
         auto clip = std::make_shared<Clip>(symbol(5, false));
         clip->setName("k");
+#ifdef GNARL_STRICT_FRAMES
+        EXPECT_DEATH(clip->showFrame(c.asked), "clip k: frame " + std::to_string(c.asked) + " outside 1\\.\\.5");
+        continue;
+#endif
         testing::internal::CaptureStderr();
         clip->showFrame(c.asked);
         std::string err = testing::internal::GetCapturedStderr();

@@ -56,10 +56,13 @@ std::vector<ScreenSymbol> symbols() {
     std::vector<Addressed> packFace = shared;
     for (const char* t : {"lvl36", "lvl37", "lvl38", "lvl39", "lvl40"}) packFace.push_back({t, 2});
 
+    std::vector<Addressed> pageChildren = numbered("lev", 11, 1);
+    for (const char* lock : {"zamok1", "zamok2"}) pageChildren.push_back({lock, 1});
+
     return {{"menu_main", mainFace},
             {"menu_selectlevel", selectFace},
             {"menu_selectlevel_lp", packFace},
-            {"levels1", numbered("lev", 11, 1)}};
+            {"levels1", pageChildren}};
 }
 
 using CatalogueTest = MenuTest;

@@ -206,6 +206,19 @@ TEST_F(AndroidScores, FirstLaunchSignInThatFailsEndsInBezPromezWithoutAFailureAn
     EXPECT_FALSE(game::PhisicConstants::GOOGLE_START_GAME_POKAZ);
 }
 
+TEST_F(ScoresTest, FirstLaunchSignInWithoutAGamesServiceEndsAndLeavesThePreferenceAlone) {
+    runtime->device.setPlatform("android");  // and no games-services extension
+    for (bool wanted : {true, false}) {
+        SCOPED_TRACE(wanted);
+        game::PhisicConstants::GOOGLE_START_GAME_POKAZ = wanted;
+        answers.clear();
+        start(false);
+        scores->PREGAME_LOGIN();
+        EXPECT_THAT(answers, ElementsAre("BezPromez"));
+        EXPECT_EQ(game::PhisicConstants::GOOGLE_START_GAME_POKAZ, wanted);
+    }
+}
+
 TEST_F(AndroidScores, FirstLaunchSignInThatSucceedsSignsTheRunIn) {
     android();
     start(false);

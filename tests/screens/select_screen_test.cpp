@@ -144,6 +144,36 @@ TEST_F(SelectTest, OpenTileStartsItsPositionClosedTileDoesNothing) {
     EXPECT_EQ(PhisicConstants::CURRENT_LEVEL, 14);
 }
 
+// The gate of every page is closed: each page the face sets up shows its two locks on frame 1
+// without the hand cursor, whatever they showed before.
+TEST_F(SelectTest, EveryPageSetUpShowsItsLocksClosed) {
+    auto expectClosed = [](rt::Clip& tiles, const char* when) {
+        for (const char* lock : {"zamok1", "zamok2"}) {
+            SCOPED_TRACE(std::string(when) + ": " + lock);
+            rt::Clip& clip = clipAt(tiles, lock);
+            EXPECT_EQ(clip.currentFrame(), 1);
+            EXPECT_FALSE(clip.handCursor());
+        }
+    };
+    auto unsettle = [](rt::Clip& tiles) {
+        for (const char* lock : {"zamok1", "zamok2"}) clipAt(tiles, lock).setHandCursor(true);
+    };
+    PhisicConstants::OPENED_LEVELS = 33;
+    for (int32_t position : {0, 12, 23}) {
+        showSelect(position);
+        expectClosed(page(), ("shown on page " + std::to_string(menu->page())).c_str());
+    }
+    world.frames(10);
+    ASSERT_TRUE(pressSelect("nav_left"));
+    ASSERT_NE(menu->incomingPage(), nullptr);
+    expectClosed(*menu->incomingPage(), "incoming page");
+    world.frames(10);
+    expectClosed(page(), "page reached");
+    unsettle(page());
+    menu->REAL_CLEAR_DATA(1);
+    expectClosed(page(), "after a clear");
+}
+
 TEST_F(SelectTest, PageSlideTakesTenFramesAndTheNewPageReacts) {
     PhisicConstants::OPENED_LEVELS = 33;
     showSelect(1);

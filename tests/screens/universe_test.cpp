@@ -98,12 +98,26 @@ TEST_F(UniverseTest, LinkPanelFramePerPlatform) {
     }
 }
 
+// The fifteen store buttons of the panel in their wiring order, each with the title it opens.
+struct TitleButton {
+    const char* name;
+    game::settings::StoreLink link;
+};
+const TitleButton kTitleButtons[] = {
+    {"but_zrvs", game::settings::storeBrisk},       {"but_zrvu", game::settings::storePimlow},
+    {"but_zrvc", game::settings::storeElder},       {"but_zrvje", game::settings::storeJestreel},
+    {"but_zrvpq1", game::settings::storePixquip},   {"but_zrvpq2", game::settings::storePixquip2},
+    {"but_zrvbl", game::settings::storeBoxlark},    {"but_zrvwj", game::settings::storeWebjape},
+    {"but_zrvgl1", game::settings::storeGloam},     {"but_zrvgl2", game::settings::storeGloam2},
+    {"but_zrvdw", game::settings::storeDimwick},    {"but_zrvgr1", game::settings::storeGoofrun},
+    {"but_zrvwm", game::settings::storeWestmark},   {"but_zrvcj", game::settings::storeCrownjest},
+    {"but_zrvwm2", game::settings::storeWestmark2},
+};
+
 TEST_F(UniverseTest, EachStoreButtonOpensItsTitleOnThePlatformAndTheOverlayStaysLive) {
-    using namespace game::settings;
-    const StoreLink links[] = {storeBrisk,  storePimlow,   storeElder,   storeJestreel,  storePixquip,
-                               storePixquip2, storeBoxlark, storeWebjape, storeGloam,    storeGloam2,
-                               storeDimwick, storeGoofrun, storeWestmark, storeCrownjest, storeWestmark2};
-    ASSERT_EQ(ZRV_Universe::storeButtons().size(), std::size(links));
+    ASSERT_EQ(ZRV_Universe::storeButtons().size(), std::size(kTitleButtons));
+    for (size_t i = 0; i < std::size(kTitleButtons); ++i)
+        EXPECT_EQ(std::string(ZRV_Universe::storeButtons()[i].name), kTitleButtons[i].name) << "wiring order";
     for (bool ios : {false, true}) {
         SCOPED_TRACE(ios ? "iOS" : "Android");
         PhisicConstants::IS_IOS = ios;
@@ -111,13 +125,12 @@ TEST_F(UniverseTest, EachStoreButtonOpensItsTitleOnThePlatformAndTheOverlayStays
         world.frames(20);
         std::vector<std::string> expected;
         const size_t from = opened();
-        for (size_t i = 0; i < std::size(links); ++i) {
-            const std::string name(ZRV_Universe::storeButtons()[i].name);
-            rt::Clip& button = clipAt(mc(), "zrv_all." + name);
-            EXPECT_TRUE(world.press(button)) << name;
-            EXPECT_EQ(button.currentFrame(), 2) << name;
-            EXPECT_TRUE(button.isPlaying()) << name;
-            const std::string_view address = ios ? links[i].ios : links[i].android;
+        for (const TitleButton& b : kTitleButtons) {
+            rt::Clip& button = clipAt(mc(), std::string("zrv_all.") + b.name);
+            EXPECT_TRUE(world.press(button)) << b.name;
+            EXPECT_EQ(button.currentFrame(), 2) << b.name;
+            EXPECT_TRUE(button.isPlaying()) << b.name;
+            const std::string_view address = ios ? b.link.ios : b.link.android;
             if (!address.empty()) expected.emplace_back(address);
         }
         const auto& all = world.runtime().opener.opened();
@@ -201,8 +214,7 @@ TEST_F(UniverseTest, DocumentMayDestroyTheOverlayInsideItsEvent) {
 
 TEST_F(UniverseTest, CatalogueHasWhatTheOverlayAddresses) {
     std::vector<screentest::Part> parts{{"", 5}, {"zrv_all", 3}, {"returnmain", 10, true}};
-    for (const ZRV_Universe::StoreButton& b : ZRV_Universe::storeButtons())
-        parts.push_back({"zrv_all." + std::string(b.name), 8, true});
+    for (const TitleButton& b : kTitleButtons) parts.push_back({"zrv_all." + std::string(b.name), 8, true});
     screentest::expectSymbol("zrv_universe", parts);
 }
 
