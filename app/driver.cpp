@@ -109,7 +109,10 @@ void printTree(std::ostream& out, rt::DisplayObject& o, int depth) {
 Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {
     if (!options_.traceFile.empty()) {
-        traceFile_ = std::make_unique<std::ofstream>(options_.traceFile, std::ios::out | std::ios::trunc);
+        // Written through a buffer of its own, flushed at the end of each frame and command.
+        traceFile_ = std::make_unique<std::ofstream>();
+        traceFile_->rdbuf()->pubsetbuf(traceBuffer_, sizeof traceBuffer_);
+        traceFile_->open(options_.traceFile, std::ios::out | std::ios::trunc);
         if (!*traceFile_) throw std::runtime_error("cannot write the trace file " + options_.traceFile.string());
     }
     // Read once: every boot's runtime gets the same catalogue, so a restart cannot fail on it.
@@ -123,6 +126,7 @@ Driver::~Driver() {
     doc_.reset();
     game::resetAllClassState();
     runtime_.reset();
+    flushTrace();
 }
 
 void Driver::makeRuntime(const ext::BrindlexProfile& kit) {
@@ -144,6 +148,8 @@ void Driver::makeRuntime(const ext::BrindlexProfile& kit) {
     runtime_->store->setNotice([this](const std::string& line) {
         if (saidSaveFaults_.insert(line).second) err_ << "gnarl: " << line << "\n";
     });
+    // Only what wait and expect trace can still look at stays in memory, so a long run does not grow.
+    runtime_->trace.bound(kTraceRecentLines, kTraceKeptBytes);
     traceMark_ = 0;
 
     rt::Runtime& r = *runtime_;
@@ -160,12 +166,25 @@ void Driver::makeRuntime(const ext::BrindlexProfile& kit) {
 void Driver::traceLine(const std::string& line) {
     if (traceFile_) {
         *traceFile_ << line << '\n';
-        traceFile_->flush();
     }
     if (options_.echoTrace) out_ << "  " << line << "\n";
 }
 
+void Driver::flushTrace() {
+    if (traceFile_) traceFile_->flush();
+}
+
+void Driver::setMark(size_t mark) {
+    traceMark_ = mark;
+    runtime_->trace.keepFrom(mark);
+}
+
 void Driver::step() {
+    stepFrame();
+    flushTrace();
+}
+
+void Driver::stepFrame() {
     rt::Stage& stage = runtime_->stage;
     // Notices first: one that makes the app inactive stops this frame's tick too. While the app is
     // inactive no frame passes, but notices still arrive.
@@ -181,7 +200,7 @@ void Driver::step() {
 Status Driver::runFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        err_ << file.string() << ": cannot read the scenario file\n";
+        err_ << rt::printable(file.string()) << ": cannot read the scenario file\n";
         return Status::Refused;
     }
     std::ostringstream text;
@@ -197,13 +216,16 @@ Status Driver::runText(const std::string& text, const std::string& name) {
     for (int n = 1; std::getline(lines, line); ++n) {
         ParsedLine p = parseLine(line, n);
         if (!p.error.empty()) {
-            err_ << name << ":" << n << ": " << p.error << "\n";
+            err_ << rt::printable(name) << ":" << n << ": " << rt::printable(p.error) << "\n";
             refused = true;
         } else if (p.command) {
             commands.push_back(std::move(*p.command));
         }
     }
-    if (refused) return Status::Refused;
+    if (refused) {
+        flushTrace();
+        return Status::Refused;
+    }
     for (const Command& c : commands) {
         Status s = execute(c, name);
         if (s != Status::Ok) return s;
@@ -220,10 +242,10 @@ Status Driver::console(std::istream& in, bool echo) {
             out_ << "\n";
             break;
         }
-        if (echo) out_ << line << "\n";
+        if (echo) out_ << rt::printable(line) << "\n";
         ParsedLine p = parseLine(line, n);
         if (!p.error.empty()) {
-            err_ << "console:" << n << ": " << p.error << "\n";
+            err_ << "console:" << n << ": " << rt::printable(p.error) << "\n";
             continue;
         }
         if (!p.command) continue;
@@ -297,13 +319,17 @@ Status Driver::execute(const Command& cmd, const std::string& file) {
             case Verb::ExpectSaved:
             case Verb::ExpectState:
             case Verb::ExpectReport:
-                traceMark_ = runtime_->trace.lines().size();
+                setMark(runtime_->trace.count());
                 break;
             default: break;
         }
+        flushTrace();
         return Status::Ok;
     }
-    err_ << file << ":" << cmd.line << ": " << cmd.text << ": " << r->message << "\n";
+    // The trace is on disk before the message, and before the run ends on it.
+    flushTrace();
+    err_ << rt::printable(file) << ":" << cmd.line << ": " << rt::printable(cmd.text) << ": "
+         << rt::printable(r->message, true) << "\n";
     return r->status;
 }
 
@@ -545,10 +571,10 @@ Driver::Result Driver::wait(const Command& cmd) {
     for (int64_t i = 0;; ++i) {
         int64_t found = trace.find(cmd.regex, scanned);
         if (found >= 0) {
-            traceMark_ = static_cast<size_t>(found) + 1;
+            setMark(static_cast<size_t>(found) + 1);
             return {};
         }
-        scanned = std::max(scanned, trace.lines().size());
+        scanned = std::max(scanned, trace.count());
         if (i == cmd.number) break;
         step();
     }
@@ -644,16 +670,20 @@ Driver::Result Driver::expectTrace(const Command& cmd) {
     const rt::Trace& trace = runtime_->trace;
     // Past the line found, so that expectations in a row check the order of the facts.
     if (int64_t found = trace.find(cmd.regex, traceMark_); found >= 0) {
-        traceMark_ = static_cast<size_t>(found) + 1;
+        setMark(static_cast<size_t>(found) + 1);
         return {};
     }
     const auto& lines = trace.lines();
+    const size_t end = trace.count();
+    const size_t count = end - std::min(traceMark_, end);
     std::string seen;
-    size_t from = lines.size() > traceMark_ + 5 ? lines.size() - 5 : traceMark_;
-    for (size_t i = from; i < lines.size(); ++i) seen += "\n    " + lines[i];
-    size_t count = lines.size() - std::min(traceMark_, lines.size());
+    for (size_t i = std::max({traceMark_, trace.firstKept(), end > 5 ? end - 5 : 0}); i < end; ++i)
+        seen += "\n    " + lines[i - trace.firstKept()];
+    std::string forgotten;
+    if (trace.firstKept() > traceMark_)
+        forgotten = " (the oldest " + std::to_string(trace.firstKept() - traceMark_) + " no longer kept)";
     return Fault{Status::Failed, "expected a trace line matching /" + cmd.pattern + "/, saw " + std::to_string(count) +
-                                     " lines since the last expectation" + (count ? ", ending:" : "") + seen};
+                                     " lines since the last expectation" + forgotten + (count ? ", ending:" : "") + seen};
 }
 
 Driver::Result Driver::expectReport(const Command& cmd) {

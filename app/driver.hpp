@@ -121,11 +121,21 @@ private:
     Result locate(const Target& t, bool hit, rt::Point& p);
     void syncPlays();
     void traceLine(const std::string& line);
+    void flushTrace();
+    // Where expect trace and wait look from; the trace may forget what lies before it.
+    void setMark(size_t mark);
+    void stepFrame();
+
+    // Kept in memory past the mark: the last lines before it (for messages) and at most this
+    // much text (a run that never expects anything does not grow without end).
+    static constexpr size_t kTraceRecentLines = 64;
+    static constexpr size_t kTraceKeptBytes = size_t{16} << 20;
 
     DriverOptions options_;
     std::ostream& out_;
     std::ostream& err_;
     std::unique_ptr<std::ofstream> traceFile_;
+    char traceBuffer_[1 << 16];
     rt::Catalogue catalogue_;
     std::unique_ptr<rt::Runtime> runtime_;
     std::unique_ptr<game::LevelSession> session_;

@@ -1,185 +1,597 @@
 #include "runtime/log.hpp"
 
 #include <cstdio>
+#include <cstring>
 
 namespace rt {
 
 namespace {
 
-bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isWordChar(char c) { return isAlpha(c) || isDigit(c) || c == '_' || c == '-' || c == '.'; }
+// --- Secret masking ---------------------------------------------------------------------------
+//
+// One pass over the text, stopping at each ':' and '='. Before a separator stands a key: a
+// quoted name (its quotes at any escape level) or a bare word. The key is read from the text
+// as masked so far, so a second pass meets exactly the keys the first one met and masking is
+// idempotent. After the separator of a secret key the value is read from the input and
+// replaced. Every byte is looked at a bounded number of times (once per escape level at most).
+
+constexpr std::string_view kMask = "***";
+
+bool isKeyChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+           c == '.' || c == '%';
+}
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool secretName(std::string_view word) {
-    std::string w;
-    w.reserve(word.size());
-    for (char c : word) w.push_back(lower(c));
-    return w.find("token") != std::string::npos || w.find("password") != std::string::npos ||
-           w.find("secret") != std::string::npos;
+// A quote preceded by `run` backslashes belongs to the text carried at this depth of string
+// nesting: 0 for the text itself, 1 for JSON inside one of its strings, and so on.
+int quoteLevel(size_t run) {
+    int level = 0;
+    while (run & 1) {
+        run >>= 1;
+        ++level;
+    }
+    return level;
 }
 
-// Where an address (or a bare value) ends in running text.
-bool endsAddress(char c) {
-    return static_cast<unsigned char>(c) < 0x20 || c == ' ' || c == '"' || c == '\'' || c == '<' || c == '>' ||
-           c == '\\' || c == '`' || c == 0x7f;
+// The backslashes that escape a quote of a level: 2^level - 1.
+size_t escapeWidth(int level) { return level >= 63 ? SIZE_MAX : (size_t{1} << level) - 1; }
+
+// Backslashes right before position `at`, not looking before `floor`.
+size_t backslashesBefore(std::string_view t, size_t at, size_t floor = 0) {
+    size_t k = at;
+    while (k > floor && t[k - 1] == '\\') --k;
+    return at - k;
 }
 
-bool endsBareValue(char c) {
-    return endsAddress(c) || c == '&' || c == ',' || c == ';' || c == '}' || c == ']' || c == ')';
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isEscapedBlankLetter(char c) { return c == 'n' || c == 'r' || c == 't'; }
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
-// scheme://host/path?QUERY -> scheme://host/path?***
-std::string maskQueries(std::string_view in) {
+// One level of JSON string escapes undone; what cannot be read stays as written. Characters
+// past ASCII become '?': no secret word holds one.
+std::string jsonUnescape(std::string_view s) {
     std::string out;
-    out.reserve(in.size());
-    size_t i = 0;
-    while (i < in.size()) {
-        size_t p = in.find("://", i);
-        if (p == std::string_view::npos) break;
-        size_t s = p;
-        while (s > i && (isAlpha(in[s - 1]) || isDigit(in[s - 1]) || in[s - 1] == '+' || in[s - 1] == '-' ||
-                         in[s - 1] == '.'))
-            --s;
-        while (s < p && !isAlpha(in[s])) ++s;  // a scheme starts with a letter
-        size_t j = p + 3;
-        if (s == p) {
-            out.append(in.substr(i, j - i));
-            i = j;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\' || i + 1 == s.size()) {
+            out += s[i];
             continue;
         }
-        while (j < in.size() && !endsAddress(in[j]) && in[j] != '?') ++j;
-        if (j < in.size() && in[j] == '?') {
-            size_t q = j + 1;
-            size_t e = q;
-            while (e < in.size() && !endsAddress(in[e]) && in[e] != '#') ++e;
-            out.append(in.substr(i, q - i));
-            if (e > q) out.append("***");
-            i = e;
-        } else {
-            out.append(in.substr(i, j - i));
-            i = j;
+        const char e = s[i + 1];
+        switch (e) {
+            case '"': case '\\': case '/': out += e; ++i; break;
+            case 'b': out += '\b'; ++i; break;
+            case 'f': out += '\f'; ++i; break;
+            case 'n': out += '\n'; ++i; break;
+            case 'r': out += '\r'; ++i; break;
+            case 't': out += '\t'; ++i; break;
+            case 'u': {
+                int code = 0;
+                bool ok = i + 6 <= s.size();
+                for (size_t k = 2; ok && k < 6; ++k) {
+                    const int d = hexDigit(s[i + k]);
+                    ok = d >= 0;
+                    code = code * 16 + d;
+                }
+                if (!ok) {
+                    out += s[i];
+                    break;
+                }
+                out += code < 0x80 ? static_cast<char>(code) : '?';
+                i += 5;
+                break;
+            }
+            default: out += s[i]; break;
         }
     }
-    out.append(in.substr(i));
     return out;
 }
 
-bool keepsBareValue(std::string_view v) {
-    return v == "null" || v == "true" || v == "false" || v == "***" || v.front() == '{' || v.front() == '[';
+bool hasPercentEscape(std::string_view s) {
+    for (size_t i = 0; i + 2 < s.size(); ++i)
+        if (s[i] == '%' && hexDigit(s[i + 1]) >= 0 && hexDigit(s[i + 2]) >= 0) return true;
+    return false;
 }
 
-// Values of secret keys: "key":"v", \"key\":\"v\", "key":123, key=v, key: v.
-std::string maskKeys(std::string_view in) {
+std::string percentDecode(std::string_view s) {
     std::string out;
-    out.reserve(in.size());
-    size_t copied = 0;
-    size_t i = 0;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && hexDigit(s[i + 1]) >= 0 && hexDigit(s[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(s[i + 1]) * 16 + hexDigit(s[i + 2]));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+constexpr std::string_view kSecretWords[] = {"token",      "password",      "passwd",    "pwd",   "secret",
+                                              "apikey",     "credential",    "authorization", "sessionid",
+                                              "cookie"};
+
+// `folded`: lowercase, without '_', '-' and spaces.
+bool holdsSecretWord(std::string_view folded) {
+    for (size_t i = 0; i + 3 <= folded.size(); ++i) {
+        const char c = folded[i];
+        if (c != 't' && c != 'p' && c != 's' && c != 'a' && c != 'c') continue;
+        for (std::string_view w : kSecretWords)
+            if (w[0] == c && folded.compare(i, w.size(), w) == 0) return true;
+    }
+    return false;
+}
+
+void foldInto(std::string_view name, std::string& out) {
+    out.clear();
+    for (char c : name)
+        if (c != '_' && c != '-' && c != ' ') out += lower(c);
+}
+
+// The folded name: escapes undone (as many levels as it carries), percent-decoded.
+void foldName(std::string_view raw, std::string& folded) {
+    if (raw.find('\\') == std::string_view::npos && raw.find('%') == std::string_view::npos) {
+        foldInto(raw, folded);
+        return;
+    }
+    std::string s(raw);
+    for (int round = 0; round < 64 && s.find('\\') != std::string::npos; ++round) {
+        std::string next = jsonUnescape(s);
+        if (next == s) break;
+        s = std::move(next);
+    }
+    for (int round = 0; round < 4 && hasPercentEscape(s); ++round) s = percentDecode(s);
+    foldInto(s, folded);
+}
+
+bool isHeaderName(std::string_view folded) {
+    return folded == "authorization" || folded == "proxyauthorization" || folded == "cookie" || folded == "setcookie";
+}
+
+// Words that start an Authorization value ("Bearer V"): the credential after them is part of it.
+bool isAuthScheme(std::string_view word) {
+    static constexpr std::string_view schemes[] = {"bearer", "basic", "digest", "token", "negotiate", "ntlm", "oauth", "mac"};
+    for (std::string_view s : schemes) {
+        if (s.size() != word.size()) continue;
+        bool same = true;
+        for (size_t i = 0; same && i < s.size(); ++i) same = lower(word[i]) == s[i];
+        if (same) return true;
+    }
+    return false;
+}
+
+struct Key {
+    enum class Look { None, Found, NeedMore } look = Look::None;
+    bool secret = false;
+    bool header = false;  // a bare header name before ':': its value runs to the end of the line
+    int level = -1;       // the escape level of a quoted key; -1 for a bare word
+};
+
+// The key that ends at the end of `t` (blanks before the separator skipped). `whole` says `t`
+// starts where the text starts; otherwise a key reaching its start is NeedMore.
+Key keyBefore(std::string_view t, bool whole, char separator, std::string& folded) {
+    Key key;
+    auto more = [&] {
+        key.look = whole ? Key::Look::None : Key::Look::NeedMore;
+        return key;
+    };
+    size_t k = t.size();
+    while (k > 0) {
+        const char c = t[k - 1];
+        if (isBlank(c)) {
+            --k;
+        } else if (isEscapedBlankLetter(c) && k >= 2 && t[k - 2] == '\\') {
+            k -= 1 + backslashesBefore(t, k - 1);
+        } else {
+            break;
+        }
+    }
+    if (k == 0) return more();
+    const char c = t[k - 1];
+    std::string_view name;
+    if (c == '"') {
+        const size_t close = k - 1;
+        const size_t run = backslashesBefore(t, close);
+        if (run == close) return more();
+        key.level = quoteLevel(run);
+        const size_t nameEnd = close - std::min(run, escapeWidth(key.level));
+        size_t pos = close - run;
+        size_t open = 0;
+        for (;;) {
+            const void* q = pos ? ::memrchr(t.data(), '"', pos) : nullptr;
+            if (!q) return more();
+            const size_t at = static_cast<size_t>(static_cast<const char*>(q) - t.data());
+            const size_t r = backslashesBefore(t, at);
+            if (r == at && !whole) return more();
+            if (quoteLevel(r) <= key.level) {
+                open = at;
+                break;
+            }
+            pos = at - r;
+        }
+        name = t.substr(open + 1, nameEnd > open ? nameEnd - open - 1 : 0);
+    } else if (isKeyChar(c)) {
+        size_t s = k;
+        while (s > 0 && isKeyChar(t[s - 1])) --s;
+        if (s == 0 && !whole) return more();
+        name = t.substr(s, k - s);
+    } else {
+        return key;
+    }
+    key.look = Key::Look::Found;
+    foldName(name, folded);
+    key.secret = holdsSecretWord(folded);
+    key.header = key.secret && key.level < 0 && separator == ':' && isHeaderName(folded);
+    return key;
+}
+
+// Where a bare value ends: blanks, controls, quotes, the delimiters of JSON, queries and lists,
+// and a backslash that starts an escaped quote, backslash or line break of the carrying text.
+bool endsBareValue(std::string_view in, size_t i) {
+    const auto c = static_cast<unsigned char>(in[i]);
+    if (c <= 0x20 || c == 0x7f) return true;
+    switch (c) {
+        case '"': case '<': case '>': case '`': case '&': case ',': case ';': case '}': case ']': case ')': return true;
+        case '\\': {
+            if (i + 1 == in.size()) return true;
+            const char e = in[i + 1];
+            return e == '"' || e == '\\' || isEscapedBlankLetter(e);
+        }
+        default: return false;
+    }
+}
+
+bool keptBareValue(std::string_view v) { return v.empty() || v == "null" || v == "true" || v == "false" || v == kMask; }
+
+struct Span {
+    size_t begin = 0;  // what is replaced by ***
+    size_t end = 0;
+    size_t resume = 0;  // where the scan goes on
+    bool replace = false;
+};
+
+// The value that starts at `j` (blanks skipped) after the separator of a secret key.
+Span secretValue(std::string_view in, size_t j, const Key& key) {
     const size_t n = in.size();
-    while (i < n) {
-        if (!isWordChar(in[i])) {
-            ++i;
+    while (j < n) {
+        if (isBlank(in[j])) {
+            ++j;
             continue;
         }
-        size_t s = i;
-        while (i < n && isWordChar(in[i])) ++i;
-        size_t e = i;
-        if (!secretName(in.substr(s, e - s))) continue;
-
-        // A quoted key ("key" or \"key\") is passed with its closing quote; otherwise the word
-        // stands bare (key=value, also inside a quoted text).
-        size_t j = e;
-        bool quoted = s > 0 && in[s - 1] == '"';
-        bool escaped = quoted && s > 1 && in[s - 2] == '\\';
-        if (escaped && in.substr(j, 2) == "\\\"") j += 2;
-        else if (quoted && !escaped && j < n && in[j] == '"') j += 1;
-        while (j < n && (in[j] == ' ' || in[j] == '\t')) ++j;
-        if (j >= n || (in[j] != ':' && in[j] != '=')) continue;
-        if (in[j] == ':' && in.substr(j, 3) == "://") continue;
-        ++j;
-        while (j < n && (in[j] == ' ' || in[j] == '\t')) ++j;
-        if (j >= n) continue;
-
-        size_t vs, ve, resume;
-        if (in.substr(j, 2) == "\\\"") {
-            vs = j + 2;
-            size_t close = in.find("\\\"", vs);
-            ve = close == std::string_view::npos ? n : close;
-            resume = ve;
-        } else if (in[j] == '"') {
-            vs = j + 1;
-            ve = vs;
-            while (ve < n && in[ve] != '"') ve += (in[ve] == '\\' && ve + 1 < n) ? 2 : 1;
-            if (ve > n) ve = n;
-            resume = ve;
-        } else {
-            vs = j;
-            ve = j;
-            while (ve < n && !endsBareValue(in[ve])) ++ve;
-            if (ve == vs || keepsBareValue(in.substr(vs, ve - vs))) {
-                i = ve;
+        if (in[j] == '\\') {
+            size_t r = 0;
+            while (j + r < n && in[j + r] == '\\') ++r;
+            if (j + r < n && isEscapedBlankLetter(in[j + r])) {
+                j += r + 1;
                 continue;
             }
-            resume = ve;
         }
-        if (ve > vs && in.substr(vs, ve - vs) != "***") {
-            out.append(in.substr(copied, vs - copied));
-            out.append("***");
-            copied = ve;
-        }
-        i = resume;
+        break;
     }
-    out.append(in.substr(copied));
-    return out;
+    Span s{j, j, j, false};
+    if (j >= n) return s;
+
+    // A quoted text at some escape level: everything up to its closing quote.
+    size_t run = 0;
+    while (j + run < n && in[j + run] == '\\') ++run;
+    if (j + run < n && in[j + run] == '"' && !key.header) {
+        const int level = quoteLevel(run);
+        const size_t from = j + run + 1;
+        size_t end = n;
+        for (size_t pos = from; pos < n;) {
+            const void* q = std::memchr(in.data() + pos, '"', n - pos);
+            if (!q) break;
+            const size_t at = static_cast<size_t>(static_cast<const char*>(q) - in.data());
+            const size_t r = backslashesBefore(in, at, from);
+            const int l = quoteLevel(r);
+            if (l <= level) {
+                end = at - std::min(r, escapeWidth(l));
+                break;
+            }
+            pos = at + 1;
+        }
+        const std::string_view v = in.substr(from, end - from);
+        return {from, end, end, !v.empty() && v != kMask};
+    }
+    if (in[j] == '\'' && !key.header) {
+        const size_t close = in.find('\'', j + 1);
+        const size_t end = close == std::string_view::npos ? n : close;
+        const std::string_view v = in.substr(j + 1, end - j - 1);
+        return {j + 1, end, end, !v.empty() && v != kMask};
+    }
+
+    // An array or object: to its matching bracket, skipping the strings of its own level.
+    if ((in[j] == '[' || in[j] == '{') && !key.header) {
+        int level = key.level;
+        bool inString = false;
+        size_t depth = 0;
+        size_t end = n;
+        for (size_t pos = j; pos < n; ++pos) {
+            const char c = in[pos];
+            if (c == '"') {
+                const size_t r = backslashesBefore(in, pos, j);
+                const int l = quoteLevel(r);
+                if (level < 0) level = l;
+                if (l < level) {  // the string carrying this text ends
+                    end = pos - std::min(r, escapeWidth(l));
+                    break;
+                }
+                if (l == level) inString = !inString;
+                continue;
+            }
+            if (inString) continue;
+            if (c == '[' || c == '{') {
+                ++depth;
+            } else if ((c == ']' || c == '}') && --depth == 0) {
+                end = pos + 1;
+                break;
+            }
+        }
+        // Text run on to the closing bracket belongs to the value too: a second pass would read
+        // it as part of the bare value *** leaves.
+        while (end < n && !endsBareValue(in, end)) ++end;
+        return {j, end, end, true};
+    }
+
+    size_t e = j;
+    if (key.header) {
+        // A header's value is the rest of its line.
+        while (e < n && in[e] != '\r' && in[e] != '\n' && in[e] != '"' &&
+               !(in[e] == '\\' && e + 1 < n && (in[e + 1] == '"' || in[e + 1] == '\\' || isEscapedBlankLetter(in[e + 1]))))
+            ++e;
+        while (e > j && (in[e - 1] == ' ' || in[e - 1] == '\t')) --e;
+    } else {
+        while (e < n && !endsBareValue(in, e)) ++e;
+        if (e < n && in[e] == ' ' && isAuthScheme(in.substr(j, e - j))) {
+            size_t c = e;
+            while (c < n && in[c] == ' ') ++c;
+            size_t ce = c;
+            while (ce < n && !endsBareValue(in, ce)) ++ce;
+            if (ce > c) e = ce;
+        }
+    }
+    const std::string_view v = in.substr(j, e - j);
+    return {j, e, e, !keptBareValue(v)};
+}
+
+bool validSeparator(std::string_view in, size_t p, char before) {
+    const char next = p + 1 < in.size() ? in[p + 1] : '\0';
+    if (in[p] == ':') {
+        if (next == ':' || before == ':') return false;  // a scope, A::b
+        return !(next == '/' && p + 2 < in.size() && in[p + 2] == '/');  // an address, scheme://
+    }
+    // A comparison or an arrow is no assignment.
+    return next != '=' && next != '>' && before != '=' && before != '!' && before != '<' && before != '>';
 }
 
 }  // namespace
 
-std::string maskSecrets(std::string_view text) { return maskKeys(maskQueries(text)); }
+std::string maskSecrets(std::string_view in) {
+    const size_t n = in.size();
+    std::string out;
+    std::string folded;
+    size_t copied = 0;  // in[0, copied) is in `out`, masked
+    auto firstAt = [&](char c, size_t from) {
+        const void* q = from < n ? std::memchr(in.data() + from, c, n - from) : nullptr;
+        return q ? static_cast<size_t>(static_cast<const char*>(q) - in.data()) : std::string_view::npos;
+    };
+    size_t nextColon = firstAt(':', 0);
+    size_t nextEquals = firstAt('=', 0);
+    size_t i = 0;
+    while (i < n) {
+        if (nextColon < i) nextColon = firstAt(':', i);
+        if (nextEquals < i) nextEquals = firstAt('=', i);
+        const size_t p = std::min(nextColon, nextEquals);
+        if (p == std::string_view::npos) break;
+        i = p + 1;
+        const char before = p > copied ? in[p - 1] : (p > 0 ? out.back() : '\0');
+        if (!validSeparator(in, p, before)) continue;
 
-void Trace::add(std::string_view category, std::string_view text) {
-    std::string raw = std::to_string(frameNow_ ? frameNow_() : 0);
-    raw += ' ';
-    raw += category;
-    if (!text.empty()) {
-        raw += ' ';
-        raw += text;
+        Key key = keyBefore(in.substr(copied, p - copied), copied == 0, in[p], folded);
+        if (key.look == Key::Look::NeedMore) {
+            out.append(in.substr(copied, p - copied));
+            copied = p;
+            key = keyBefore(out, true, in[p], folded);
+        }
+        if (key.look != Key::Look::Found || !key.secret) continue;
+
+        const Span v = secretValue(in, p + 1, key);
+        if (v.replace) {
+            if (out.empty()) out.reserve(n);
+            out.append(in.substr(copied, v.begin - copied));
+            out.append(kMask);
+            copied = v.end;
+        }
+        i = std::max(v.resume, p + 1);
     }
-    std::string masked = maskSecrets(raw);
-    std::string line;
-    line.reserve(masked.size());
-    for (char c : masked) {
-        if (c == '\n') line += "\\n";
-        else if (c == '\r') line += "\\r";
-        else line += c;
-    }
-    if (file_) {
-        *file_ << line << '\n';
-        file_->flush();
-    }
-    if (echo_) echo_(line);
-    lines_.push_back(std::move(line));
+    if (copied == 0) return std::string(in);
+    out.append(in.substr(copied));
+    return out;
 }
 
-bool Trace::openFile(const std::filesystem::path& file) {
-    auto f = std::make_unique<std::ofstream>(file, std::ios::out | std::ios::trunc);
-    if (!*f) return false;
-    file_ = std::move(f);
-    return true;
+// --- Printable text ---------------------------------------------------------------------------
+
+namespace {
+
+// The length of the valid UTF-8 character at s[i], or 0.
+size_t utf8Length(std::string_view s, size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    size_t len;
+    uint32_t min;
+    uint32_t cp;
+    if (b >= 0xc2 && b <= 0xdf) len = 2, min = 0x80, cp = b & 0x1f;
+    else if (b >= 0xe0 && b <= 0xef) len = 3, min = 0x800, cp = b & 0x0f;
+    else if (b >= 0xf0 && b <= 0xf4) len = 4, min = 0x10000, cp = b & 0x07;
+    else return 0;
+    if (i + len > s.size()) return 0;
+    for (size_t k = 1; k < len; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xc0) != 0x80) return 0;
+        cp = (cp << 6) | (c & 0x3f);
+    }
+    if (cp < min || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return 0;
+    return len;
+}
+
+void appendHex(std::string& out, unsigned char b) {
+    static constexpr char digits[] = "0123456789abcdef";
+    out += "\\x";
+    out += digits[b >> 4];
+    out += digits[b & 15];
+}
+
+}  // namespace
+
+std::string printable(std::string_view s, bool keepLineBreaks) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b >= 0x20 && b < 0x7f) {
+            out += static_cast<char>(b);
+            ++i;
+        } else if (b == '\n') {
+            out += keepLineBreaks ? "\n" : "\\n";
+            ++i;
+        } else if (b == '\r') {
+            out += "\\r";
+            ++i;
+        } else if (b == '\t') {
+            out += "\\t";
+            ++i;
+        } else if (b < 0x80) {
+            appendHex(out, b);
+            ++i;
+        } else if (const size_t len = utf8Length(s, i); len == 0) {
+            appendHex(out, b);
+            ++i;
+        } else if (len == 2 && b == 0xc2 && static_cast<unsigned char>(s[i + 1]) < 0xa0) {
+            // C1 controls (U+0080..U+009F) act on terminals as ESC sequences do.
+            appendHex(out, b);
+            appendHex(out, static_cast<unsigned char>(s[i + 1]));
+            i += 2;
+        } else {
+            out.append(s.substr(i, len));
+            i += len;
+        }
+    }
+    return out;
+}
+
+// --- Payloads ---------------------------------------------------------------------------------
+
+std::string_view payloadHead(std::string_view text) {
+    if (text.size() <= kPayloadBound) return text;
+    size_t cut = kPayloadBound;
+    // Not inside a UTF-8 character: back over continuation bytes to the lead byte.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+    return text.substr(0, cut);
+}
+
+std::string payloadTail(size_t size) { return "\u2026 (" + std::to_string(size) + " bytes)"; }
+
+std::string tracedPayload(std::string_view text, bool masked) {
+    if (text.size() <= kPayloadBound) return masked ? std::string(text) : maskSecrets(text);
+    // The head of a masked text is masked; the head of an unmasked one is masked on its own,
+    // which hides a secret cut short as well (an unterminated value is masked to the end).
+    std::string_view head = payloadHead(text);
+    return (masked ? std::string(head) : maskSecrets(head)) + payloadTail(text.size());
+}
+
+// --- Trace ------------------------------------------------------------------------------------
+
+void Trace::add(std::string_view category, std::string_view text) { addMasked(category, maskSecrets(text)); }
+
+void Trace::addMasked(std::string_view category, std::string_view maskedText) {
+    std::string line = std::to_string(frameNow_ ? frameNow_() : 0);
+    line += ' ';
+    line += category;
+    if (!maskedText.empty()) {
+        line += ' ';
+        line += printable(maskedText);
+    }
+    if (echo_) echo_(line);
+    store(std::move(line));
+}
+
+void Trace::store(std::string line) {
+    bytes_ += line.size();
+    lines_.push_back(std::move(line));
+    if (bounded_) forget();
+}
+
+void Trace::clear() {
+    lines_.clear();
+    first_ = 0;
+    mark_ = 0;
+    bytes_ = 0;
 }
 
 int64_t Trace::find(const std::regex& pattern, size_t from) const {
-    for (size_t i = from; i < lines_.size(); ++i)
-        if (std::regex_search(lines_[i], pattern)) return static_cast<int64_t>(i);
+    for (size_t i = std::max(from, first_) - first_; i < lines_.size(); ++i)
+        if (std::regex_search(lines_[i], pattern)) return static_cast<int64_t>(first_ + i);
     return -1;
+}
+
+void Trace::bound(size_t recent, size_t maxBytes) {
+    bounded_ = true;
+    recent_ = recent;
+    maxBytes_ = maxBytes;
+    forget();
+}
+
+void Trace::keepFrom(size_t mark) {
+    mark_ = mark;
+    if (bounded_) forget();
+}
+
+void Trace::forget() {
+    // Lines before the mark but for the recent window go; past the byte bound the oldest go too
+    // (the newest line always stays). Erasing from the front moves what stays, so it waits until
+    // half the lines can go or the bytes are over the bound: a constant cost per line.
+    const size_t keepFrom = mark_ > recent_ ? mark_ - recent_ : 0;
+    size_t drop = keepFrom > first_ ? keepFrom - first_ : 0;
+    if (bytes_ <= maxBytes_ && (drop == 0 || drop * 2 < lines_.size())) return;
+    size_t left = bytes_;
+    for (size_t k = 0; k < drop; ++k) left -= lines_[k].size();
+    if (left > maxBytes_)
+        while (left > maxBytes_ / 2 && drop + 1 < lines_.size()) left -= lines_[drop++].size();
+    if (drop == 0) return;
+    const size_t firstNew = first_ + drop;
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(drop));
+    first_ = firstNew;
+    bytes_ = left;
+}
+
+// --- Log --------------------------------------------------------------------------------------
+
+void Log::keep(std::string line) {
+    bytes_ += line.size();
+    lines_.push_back(std::move(line));
+    if (lines_.size() <= kRecentLines && bytes_ <= kRecentBytes) return;
+    // Halve at once, so that erasing from the front costs a constant per line; the newest
+    // line always stays.
+    size_t drop = lines_.size() > kRecentLines ? lines_.size() - kRecentLines / 2 : 0;
+    size_t left = bytes_;
+    for (size_t k = 0; k < drop; ++k) left -= lines_[k].size();
+    while (left > kRecentBytes / 2 && drop + 1 < lines_.size()) left -= lines_[drop++].size();
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(drop));
+    bytes_ = left;
 }
 
 void Log::line(std::string_view text, bool toTrace) {
     std::string masked = maskSecrets(text);
-    if (stderr_) std::fprintf(stderr, "%s\n", masked.c_str());
-    if (toTrace) trace_.add("log", masked);
-    lines_.push_back(std::move(masked));
+    if (stderr_) std::fprintf(stderr, "%s\n", printable(masked, true).c_str());
+    if (toTrace) trace_.addMasked("log", tracedPayload(masked, true));
+    keep(std::move(masked));
 }
 
 void Log::native(std::string_view extension, std::string_view text) {
@@ -189,25 +601,13 @@ void Log::native(std::string_view extension, std::string_view text) {
         *nativeFile_ << ext << ' ' << masked << '\n';
         nativeFile_->flush();
     }
-    trace_.add("nativelog", ext + " " + masked);
+    trace_.addMasked("nativelog", ext + " " + tracedPayload(masked, true));
 }
 
 bool Log::openNativeLog(const std::filesystem::path& file) {
     auto f = std::make_unique<std::ofstream>(file, std::ios::out | std::ios::app);
     if (!*f) return false;
     nativeFile_ = std::move(f);
-    return true;
-}
-
-bool AddressOpener::open(std::string_view address) {
-    if (address.empty()) {
-        log_.line("open refused: empty address");
-        return false;
-    }
-    opened_.emplace_back(address);
-    trace_.add("open", address);
-    // The trace already carries the fact; the debug output gets it too, without a second trace line.
-    log_.line("open " + std::string(address), false);
     return true;
 }
 

@@ -40,6 +40,25 @@ std::string soundLine(const SoundRecord& r) {
     return "?";
 }
 
+// A native value as the trace shows it: masked, a long text cut at the payload bound. Only the
+// head is described and masked, so a megabyte answer costs the trace next to nothing.
+std::string traced(const ExtValue& v) {
+    const auto* text = std::get_if<std::string>(&v);
+    if (!text || text->size() <= kPayloadBound) return maskSecrets(describe(v));
+    std::string head = describe(ExtValue(std::string(payloadHead(*text))));
+    head.pop_back();  // its closing quote: the text goes on
+    return maskSecrets(head) + payloadTail(text->size());
+}
+
+std::string traced(const ExtArgs& args) {
+    std::string out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (i) out += ", ";
+        out += traced(args[i]);
+    }
+    return out;
+}
+
 fs::path makeTempDataDir() {
     std::error_code ec;
     fs::path base = fs::temp_directory_path(ec);
@@ -75,11 +94,13 @@ Runtime::Runtime(const RuntimeOptions& options)
     store->setObserver([this](const std::string& name, const SaveResult& r) { trace.add("save", describeSave(name, r)); });
     extensions.onCall = [this](const ExtensionContext& ctx, std::string_view name, const ExtArgs& args,
                                const ExtValue& answer) {
-        trace.add("native", ctx.id() + " " + std::string(name) + "(" + describe(extensions.redacted(name, args)) + ") -> " + describe(answer));
+        trace.addMasked("native", maskSecrets(ctx.id() + " " + std::string(name)) + "(" +
+                                      traced(extensions.redacted(name, args)) + ") -> " + traced(answer));
     };
     extensions.onStatus = [this](const ExtensionContext& ctx, const std::string& code,
                                  const std::optional<std::string>& payload) {
-        trace.add("status", ctx.id() + " " + code + " " + (payload ? *payload : std::string("none")));
+        trace.addMasked("status", maskSecrets(ctx.id() + " " + code) + " " +
+                                      (payload ? tracedPayload(*payload) : std::string("none")));
     };
 
     alive.push_back(this);

@@ -12,6 +12,7 @@
 #include "runtime/extension_host.hpp"
 #include "runtime/image_loader.hpp"
 #include "runtime/log.hpp"
+#include "runtime/opener.hpp"
 #include "runtime/sound.hpp"
 #include "runtime/stage.hpp"
 #include "runtime/store.hpp"

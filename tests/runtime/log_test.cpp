@@ -3,45 +3,102 @@
 #include <regex>
 
 #include "runtime/log.hpp"
+#include "runtime/opener.hpp"
 #include "services_util.hpp"
+#include "tests/support/mask_cases.hpp"
 
 namespace rt {
 namespace {
 
-struct MaskCase {
-    const char* in;
-    const char* out;
-};
-
-TEST(MaskSecrets, MasksSecretValuesAndQueriesOnly) {
-    const MaskCase cases[] = {
-        {R"({"token":"abc"})", R"({"token":"***"})"},
-        {R"({"authToken" : "a\"b", "x":1})", R"({"authToken" : "***", "x":1})"},
-        {R"({"accessToken":"A","idToken":"B","socialToken":"C","rewardToken":"D"})",
-         R"({"accessToken":"***","idToken":"***","socialToken":"***","rewardToken":"***"})"},
-        {R"({"password":"p","clientSecret":"s","level":"3"})", R"({"password":"***","clientSecret":"***","level":"3"})"},
-        {R"({"socialToken":12345,"n":2})", R"({"socialToken":***,"n":2})"},
-        {R"({"token":null,"tokens":{"a":1}})", R"({"token":null,"tokens":{"a":1}})"},
-        {R"(ffiLogin("{\"idToken\":\"xyz\",\"id\":\"7\"}"))", R"(ffiLogin("{\"idToken\":\"***\",\"id\":\"7\"}"))"},
-        {"accessToken=abc&next=1", "accessToken=***&next=1"},
-        {"IDTOKEN=xyz; other=1", "IDTOKEN=***; other=1"},
-        {"password: hunter2 ok", "password: *** ok"},
-        {"https://h.example/p?a=1&b=2 tail", "https://h.example/p?*** tail"},
-        {R"({"url":"https://h/p?token=abc#top"})", R"({"url":"https://h/p?***#top"})"},
-        {"open http://h/x#frag", "open http://h/x#frag"},
-        {"token refreshed, levelStart", "token refreshed, levelStart"},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
+TEST(MaskSecrets, EachHostileShapeLosesItsSecret) {
+    for (const auto& c : mask_cases::hostile()) {
         SCOPED_TRACE(c.in);
-        std::string once = maskSecrets(c.in);
+        const std::string once = maskSecrets(c.in);
         EXPECT_EQ(once, c.out);
+        for (const std::string& secret : c.secrets) EXPECT_EQ(once.find(secret), std::string::npos) << secret;
         EXPECT_EQ(maskSecrets(once), once);  // masking twice changes nothing
     }
 }
 
-TEST(MaskSecrets, UnterminatedValueIsMaskedToTheEnd) {
-    EXPECT_EQ(maskSecrets(R"({"token":"abc)"), R"({"token":"***)");
+TEST(MaskSecrets, TextWithoutSecretsComesBackByteForByte) {
+    for (const std::string& text : mask_cases::harmless()) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(maskSecrets(text), text);
+    }
+}
+
+TEST(MaskSecrets, IsIdempotentOnTextsMadeToConfuseIt) {
+    // Keys and values that fold into each other once a value is gone: what a second pass sees
+    // is what the first pass read its keys from.
+    const char* texts[] = {
+        R"(Token:"\\"token":/)",
+        R"("a" tokens=["b"]x":"V")",
+        R"({"a":1,"b tokens=["x"]y":"V"})",
+        R"({"tokens":["x" token]":"V"})",
+        R"(token=="V" token ="x" token=>y)",
+        R"(\\\"token\\\":\\\"V\\\"\" "secret":)",
+        "\"token\":\"\\",
+        "token:\\",
+        R"({"cookie":[{"a":"]"},"}"],"n":1})",
+        R"(password: "a\"b" next: 1)",
+        "Authorization:\n Bearer\n",
+        R"("x":"a?pwd=1&b=\"c\"","d":"e")",
+    };
+    for (const char* t : texts) {
+        SCOPED_TRACE(t);
+        const std::string once = maskSecrets(t);
+        EXPECT_EQ(maskSecrets(once), once);
+    }
+}
+
+TEST(MaskSecrets, ValuesOfEveryKindInsideEscapedJsonLoseTheirWholeValue) {
+    // The same secrets, carried one to four string levels deep.
+    for (int depth = 1; depth <= 4; ++depth) {
+        SCOPED_TRACE(depth);
+        std::string text = R"({"n":1,"refresh_token":"V1","apiKey":12345,"tokens":["V2",{"x":"V3"}],"s":{"secret":{"v":"V4"}}})";
+        std::string want = R"({"n":1,"refresh_token":"***","apiKey":***,"tokens":***,"s":{"secret":***}})";
+        for (int d = 0; d < depth; ++d) {
+            text = mask_cases::carried(text);
+            want = mask_cases::carried(want);
+        }
+        EXPECT_EQ(maskSecrets(text), want);
+    }
+}
+
+TEST(MaskSecrets, IsLinearOnPathologicalText) {
+    // Many quotes of many levels, many separators and long names: this finishes at once when
+    // every byte is looked at a bounded number of times.
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += R"(\\\"a\\"\":"=:\\\\\\\"x\"" token)";
+    text += std::string(200000, 'k') + "\":" + std::string(200000, '[');
+    const std::string once = maskSecrets(text);
+    EXPECT_EQ(maskSecrets(once), once);
+}
+
+TEST(Printable, ControlBytesAndInvalidUtf8BecomeEscapes) {
+    EXPECT_EQ(printable(std::string("a\0b", 3)), "a\\x00b");
+    EXPECT_EQ(printable("\x1b[2J\x7f tab\there\r\n"), "\\x1b[2J\\x7f tab\\there\\r\\n");
+    EXPECT_EQ(printable("two\nlines", true), "two\nlines");
+    EXPECT_EQ(printable("caf\xc3\xa9 \xe2\x80\xa6 \xf0\x9f\x98\x80"), "caf\xc3\xa9 \xe2\x80\xa6 \xf0\x9f\x98\x80");
+    EXPECT_EQ(printable("bad \xff \xc3 \xc0\x80 \xed\xa0\x80 end"), "bad \\xff \\xc3 \\xc0\\x80 \\xed\\xa0\\x80 end");
+    EXPECT_EQ(printable("c1 \xc2\x9b" "31m"), "c1 \\xc2\\x9b31m");
+}
+
+TEST(TracedPayload, LongPayloadsShowTheirMaskedHeadAndLength) {
+    const std::string shortText(kPayloadBound, 'a');
+    EXPECT_EQ(tracedPayload(shortText), shortText);
+
+    // A secret cut short by the bound is masked as well.
+    const std::string secret(2000, 'S');
+    const std::string text = std::string(kPayloadBound - 20, ' ') + R"({"token":")" + secret + R"("})";
+    const std::string shown = tracedPayload(text);
+    EXPECT_EQ(shown.find("SSS"), std::string::npos);
+    EXPECT_EQ(shown, std::string(kPayloadBound - 20, ' ') + R"({"token":"***)" + payloadTail(text.size()));
+    EXPECT_EQ(payloadTail(1234), "\xe2\x80\xa6 (1234 bytes)");
+
+    // The cut never splits a UTF-8 character.
+    const std::string wide = std::string(kPayloadBound - 1, 'x') + "\xc3\xa9" + std::string(100, 'y');
+    EXPECT_EQ(payloadHead(wide), std::string(kPayloadBound - 1, 'x'));
 }
 
 TEST(Trace, LinesCarryFrameCategoryAndMaskedOneLineText) {
@@ -51,18 +108,56 @@ TEST(Trace, LinesCarryFrameCategoryAndMaskedOneLineText) {
     trace.setEcho([&](const std::string& l) { echoed.push_back(l); });
     trace.add("native", R"(ext ffiX("{\"token\":\"t\"}") -> none)");
     frame = 8;
-    trace.add("log", "two\nlines");
+    trace.add("log", std::string("two\nlines \x1b[31m\0", 16));
     trace.add("tick", "");
     ASSERT_EQ(trace.lines().size(), 3u);
     EXPECT_EQ(trace.lines()[0], R"(7 native ext ffiX("{\"token\":\"***\"}") -> none)");
-    EXPECT_EQ(trace.lines()[1], "8 log two\\nlines");
+    EXPECT_EQ(trace.lines()[1], "8 log two\\nlines \\x1b[31m\\x00");
     EXPECT_EQ(trace.lines()[2], "8 tick");
     EXPECT_EQ(echoed, trace.lines());
     EXPECT_EQ(trace.find(std::regex("^8 log")), 1);
     EXPECT_EQ(trace.find(std::regex("^7"), 1), -1);
 }
 
-TEST(Log, LinesAreMaskedAndReachTraceAndNativeLog) {
+TEST(Trace, BoundedTraceKeepsFromTheMarkAndARecentWindow) {
+    Trace trace([] { return uint64_t{0}; });
+    trace.bound(4, 1 << 20);
+    for (int i = 0; i < 100; ++i) trace.add("n", std::to_string(i));
+    EXPECT_EQ(trace.count(), 100u);
+    EXPECT_EQ(trace.firstKept(), 0u);  // nothing is forgotten before a mark
+
+    trace.keepFrom(90);
+    EXPECT_EQ(trace.firstKept(), 86u);  // from the mark, and the 4 lines before it
+    EXPECT_EQ(trace.lines().front(), "0 n 86");
+    EXPECT_EQ(trace.find(std::regex(" 3$")), -1);  // before the mark: gone
+    EXPECT_EQ(trace.find(std::regex(" 9[0-9]$"), 90), 90);
+    EXPECT_EQ(trace.find(std::regex(" 9[0-9]$"), 10), 86 + 4);
+
+    // Lines keep their numbers as older ones go; a long run stays near its bound.
+    size_t peak = 0;
+    for (int i = 100; i < 100000; ++i) {
+        trace.add("n", std::to_string(i));
+        trace.keepFrom(trace.count());
+        peak = std::max(peak, trace.lines().size());
+    }
+    EXPECT_LE(peak, 16u);
+    EXPECT_EQ(trace.find(std::regex(" 99999$"), 99999), 99999);
+}
+
+TEST(Trace, KeptBytesStayUnderTheBoundEvenWithoutAMark) {
+    Trace trace([] { return uint64_t{0}; });
+    trace.bound(4, 10000);
+    const std::string text(100, 'x');
+    for (int i = 0; i < 5000; ++i) trace.add("n", text);
+    size_t bytes = 0;
+    for (const auto& l : trace.lines()) bytes += l.size();
+    EXPECT_LE(bytes, 10000u + 200u);
+    EXPECT_GT(trace.firstKept(), 0u);
+    EXPECT_EQ(trace.count(), 5000u);
+    EXPECT_EQ(trace.find(std::regex("x$"), 4999), 4999);
+}
+
+TEST(Log, LinesAreMaskedOnceAndReachTraceAndNativeLog) {
     services_test::TempDir dir;
     Trace trace([] { return uint64_t{3}; });
     Log log(trace);
@@ -74,6 +169,27 @@ TEST(Log, LinesAreMaskedAndReachTraceAndNativeLog) {
     EXPECT_EQ(trace.lines()[0], "3 log user password=***");
     EXPECT_EQ(trace.lines()[1], R"(3 nativelog io.ext {"authToken":"***"})");
     EXPECT_EQ(services_test::readFile(dir / "native.log"), "io.ext {\"authToken\":\"***\"}\n");
+
+    // A long line: whole in the debug lines, its head in the trace.
+    const std::string big = "INVENTORY " + std::string(5000, 'i') + R"( {"token":"T"})";
+    log.line(big);
+    EXPECT_EQ(log.lines().back(), "INVENTORY " + std::string(5000, 'i') + R"( {"token":"***"})");
+    EXPECT_EQ(trace.lines().back(), "3 log " + std::string(payloadHead(log.lines().back())) +
+                                        payloadTail(log.lines().back().size()));
+}
+
+TEST(Log, KeepsARecentWindowOfLines) {
+    Trace trace([] { return uint64_t{0}; });
+    Log log(trace);
+    for (size_t i = 0; i < 3 * Log::kRecentLines; ++i) log.line(std::to_string(i), false);
+    EXPECT_LE(log.lines().size(), Log::kRecentLines);
+    EXPECT_EQ(log.lines().back(), std::to_string(3 * Log::kRecentLines - 1));
+    const std::string big(Log::kRecentBytes / 3, 'b');
+    for (int i = 0; i < 10; ++i) log.line(big, false);
+    size_t bytes = 0;
+    for (const auto& l : log.lines()) bytes += l.size();
+    EXPECT_LE(bytes, Log::kRecentBytes);
+    EXPECT_EQ(log.lines().back(), big);
 }
 
 TEST(AddressOpener, RecordsAndTracesAddressesAndRefusesEmpty) {
@@ -84,7 +200,7 @@ TEST(AddressOpener, RecordsAndTracesAddressesAndRefusesEmpty) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(opener.open("https://store.example/app?id=1;rm -rf ~"));
     EXPECT_EQ(opener.opened(), std::vector<std::string>{"https://store.example/app?id=1;rm -rf ~"});
-    EXPECT_EQ(trace.find(std::regex("^5 open https://store.example/app\\?\\*\\*\\* -rf ~$")), 1);
+    EXPECT_EQ(trace.find(std::regex("^5 open https://store.example/app\\?id=1;rm -rf ~$")), 1);
     EXPECT_EQ(trace.lines().size(), 2u);  // the refusal's log line and the open line
 }
 

@@ -98,7 +98,7 @@ TEST(Runtime, ServicesReportToTheTraceMasked) {
         "1 sound global 0",
         "1 sound stopall",
         "1 save ZRV7_101",
-        "1 open https://terms.example/terms-of-use/?***",
+        "1 open https://terms.example/terms-of-use/?session=1",
         "1 native io.example.sdk ffiGetToken(\"password=***\", 2) -> \"{\\\"accessToken\\\":\\\"***\\\"}\"",
         "1 status io.example.sdk AD_AVAILABLE {\"type\":\"rewardvideo\",\"idToken\":\"***\"}",
     };
