@@ -115,33 +115,55 @@ std::string percentDecode(std::string_view s) {
     return out;
 }
 
-constexpr std::string_view kSecretWords[] = {"token",      "password",      "passwd",    "pwd",   "secret",
-                                              "apikey",     "credential",    "authorization", "sessionid",
-                                              "cookie"};
+// Whether s holds w at i; inlined with w's length known, as every use passes a literal.
+inline bool holdsAt(std::string_view s, size_t i, std::string_view w) {
+    return s.size() - i >= w.size() && std::memcmp(s.data() + i, w.data(), w.size()) == 0;
+}
 
-// `folded`: lowercase, without '_', '-' and spaces.
-bool holdsSecretWord(std::string_view folded) {
-    for (size_t i = 0; i + 3 <= folded.size(); ++i) {
-        const char c = folded[i];
-        if (c != 't' && c != 'p' && c != 's' && c != 'a' && c != 'c') continue;
-        for (std::string_view w : kSecretWords)
-            if (w[0] == c && folded.compare(i, w.size(), w) == 0) return true;
+// `folded`: lowercase, without '_', '-' and spaces. The words: token, password, passwd, pwd,
+// secret, apikey, credential, authorization, sessionid, cookie.
+bool holdsSecretWord(std::string_view f) {
+    for (size_t i = 0; i + 3 <= f.size(); ++i) {
+        switch (f[i]) {
+            case 't':
+                if (holdsAt(f, i, "token")) return true;
+                break;
+            case 'p':
+                if (holdsAt(f, i, "pwd") || holdsAt(f, i, "passwd") || holdsAt(f, i, "password")) return true;
+                break;
+            case 's':
+                if (holdsAt(f, i, "secret") || holdsAt(f, i, "sessionid")) return true;
+                break;
+            case 'a':
+                if (holdsAt(f, i, "apikey") || holdsAt(f, i, "authorization")) return true;
+                break;
+            case 'c':
+                if (holdsAt(f, i, "credential") || holdsAt(f, i, "cookie")) return true;
+                break;
+            default: break;
+        }
     }
     return false;
 }
 
-void foldInto(std::string_view name, std::string& out) {
-    out.clear();
-    for (char c : name)
-        if (c != '_' && c != '-' && c != ' ') out += lower(c);
+// Folds `s` into `out` (which has room for it); false when it holds an escape or a '%'.
+bool foldPlain(std::string_view s, char* out, size_t& length) {
+    size_t n = 0;
+    for (char c : s) {
+        if (c == '\\' || c == '%') return false;
+        if (c == '_' || c == '-' || c == ' ') continue;
+        out[n++] = lower(c);
+    }
+    length = n;
+    return true;
 }
 
-// The folded name: escapes undone (as many levels as it carries), percent-decoded.
-void foldName(std::string_view raw, std::string& folded) {
-    if (raw.find('\\') == std::string_view::npos && raw.find('%') == std::string_view::npos) {
-        foldInto(raw, folded);
-        return;
-    }
+// The folded name: escapes undone (as many levels as it carries), percent-decoded, then
+// lowercase without '_', '-' and spaces. `scratch` keeps its room from key to key.
+std::string_view foldName(std::string_view raw, std::string& scratch) {
+    if (scratch.size() < raw.size()) scratch.resize(std::max(raw.size(), size_t{64}));
+    size_t n = 0;
+    if (foldPlain(raw, scratch.data(), n)) return std::string_view(scratch.data(), n);
     std::string s(raw);
     for (int round = 0; round < 64 && s.find('\\') != std::string::npos; ++round) {
         std::string next = jsonUnescape(s);
@@ -149,7 +171,10 @@ void foldName(std::string_view raw, std::string& folded) {
         s = std::move(next);
     }
     for (int round = 0; round < 4 && hasPercentEscape(s); ++round) s = percentDecode(s);
-    foldInto(s, folded);
+    scratch.clear();
+    for (char c : s)
+        if (c != '_' && c != '-' && c != ' ') scratch += lower(c);
+    return scratch;
 }
 
 bool isHeaderName(std::string_view folded) {
@@ -177,7 +202,7 @@ struct Key {
 
 // The key that ends at the end of `t` (blanks before the separator skipped). `whole` says `t`
 // starts where the text starts; otherwise a key reaching its start is NeedMore.
-Key keyBefore(std::string_view t, bool whole, char separator, std::string& folded) {
+Key keyBefore(std::string_view t, bool whole, char separator, std::string& scratch) {
     Key key;
     auto more = [&] {
         key.look = whole ? Key::Look::None : Key::Look::NeedMore;
@@ -206,9 +231,11 @@ Key keyBefore(std::string_view t, bool whole, char separator, std::string& folde
         size_t pos = close - run;
         size_t open = 0;
         for (;;) {
-            const void* q = pos ? ::memrchr(t.data(), '"', pos) : nullptr;
-            if (!q) return more();
-            const size_t at = static_cast<size_t>(static_cast<const char*>(q) - t.data());
+            // Names are short: a plain loop back to the quote before.
+            size_t q = pos;
+            while (q > 0 && t[q - 1] != '"') --q;
+            if (q == 0) return more();
+            const size_t at = q - 1;
             const size_t r = backslashesBefore(t, at);
             if (r == at && !whole) return more();
             if (quoteLevel(r) <= key.level) {
@@ -227,7 +254,7 @@ Key keyBefore(std::string_view t, bool whole, char separator, std::string& folde
         return key;
     }
     key.look = Key::Look::Found;
-    foldName(name, folded);
+    const std::string_view folded = foldName(name, scratch);
     key.secret = holdsSecretWord(folded);
     key.header = key.secret && key.level < 0 && separator == ':' && isHeaderName(folded);
     return key;
@@ -587,8 +614,9 @@ void Log::keep(std::string line) {
     bytes_ = left;
 }
 
-void Log::line(std::string_view text, bool toTrace) {
-    std::string masked = maskSecrets(text);
+void Log::line(std::string_view text, bool toTrace) { maskedLine(maskSecrets(text), toTrace); }
+
+void Log::maskedLine(std::string masked, bool toTrace) {
     if (stderr_) std::fprintf(stderr, "%s\n", printable(masked, true).c_str());
     if (toTrace) trace_.addMasked("log", tracedPayload(masked, true));
     keep(std::move(masked));

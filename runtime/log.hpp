@@ -88,6 +88,8 @@ public:
     // A debug-output line: masked once, whole to stderr (when enabled) and to lines(), and,
     // unless toTrace is false, to the trace as "log <text>" (a long text cut at the bound).
     void line(std::string_view text, bool toTrace = true);
+    // The same for a text the caller has masked already, so a long line is masked once.
+    void maskedLine(std::string maskedText, bool toTrace = true);
     // A native-log line of an extension stand-in: masked, to the native-log file (when open)
     // and to the trace as "nativelog <extension> <text>".
     void native(std::string_view extension, std::string_view text);

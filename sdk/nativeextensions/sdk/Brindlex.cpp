@@ -106,10 +106,10 @@ void Brindlex::resetClassState() {
 
 void Brindlex::Log(std::string_view msg) {
     if (!isSupported()) return;
-    std::string line = std::string(TAG) + " " + std::string(msg);
-    line = rt::maskSecrets(line);
-    rt::current().log.line(line);
-    LogNative(line);
+    // Masked once here: the debug output and the native log both get this text.
+    std::string line = rt::maskSecrets(std::string(TAG) + " " + std::string(msg));
+    rt::current().log.maskedLine(line);
+    if (extContext) extContext->call("ffiLogNative", {std::move(line)});
 }
 
 void Brindlex::LogNative(std::string_view LogMessage) {
