@@ -249,6 +249,13 @@ Key keyBefore(std::string_view t, bool whole, char separator, std::string& scrat
         size_t s = k;
         while (s > 0 && isKeyChar(t[s - 1])) --s;
         if (s == 0 && !whole) return more();
+        // A word right after a backslash starts with an escape's letter (\nCookie: a line break,
+        // then the name): the name starts after the escape.
+        if (s > 0 && t[s - 1] == '\\' && s < k) {
+            const bool unicode = t[s] == 'u' && k - s >= 5 && hexDigit(t[s + 1]) >= 0 && hexDigit(t[s + 2]) >= 0 &&
+                                 hexDigit(t[s + 3]) >= 0 && hexDigit(t[s + 4]) >= 0;
+            s += unicode ? 5 : 1;
+        }
         name = t.substr(s, k - s);
     } else {
         return key;

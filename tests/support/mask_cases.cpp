@@ -50,6 +50,8 @@ const std::vector<Hostile>& hostile() {
              "GET /x\r\nAuthorization: ***\r\nCookie: ***\r\nAccept: */*", {"H2", "H3", "H4"}},
             {R"({"headers":"Authorization: Bearer H5\r\nHost: h"})", R"({"headers":"Authorization: ***\r\nHost: h"})",
              {"H5"}},
+            {R"({"headers":"Host: h\r\nCookie: sid=H6; lang=H7"})", R"({"headers":"Host: h\r\nCookie: ***"})",
+             {"H6", "H7"}},
             // the pump's line around a token payload
             {R"(onExtStatus: REWARD_TOKEN_RECEIVED == {"token":"R1"})",
              R"(onExtStatus: REWARD_TOKEN_RECEIVED == {"token":"***"})", {"R1"}},
