@@ -13,6 +13,7 @@
 #include "app/driver.hpp"
 #include "runtime/catalogue.hpp"
 #include "runtime/device.hpp"
+#include "runtime/log.hpp"
 #include "runtime/store.hpp"
 
 namespace fs = std::filesystem;
@@ -71,7 +72,7 @@ int gnarlMain(int argc, const char* const* argv, std::istream& in, std::ostream&
     std::optional<fs::path> assets, data;
 
     auto usage = [&](const std::string& why) {
-        err << "gnarl: " << why << "\n" << usageText();
+        err << "gnarl: " << rt::printable(why, true) << "\n" << usageText();
         return 2;
     };
 
@@ -173,10 +174,10 @@ int gnarlMain(int argc, const char* const* argv, std::istream& in, std::ostream&
         out << driver.summary();
         return static_cast<int>(s);
     } catch (const rt::CatalogueError& e) {
-        err << "gnarl: the asset catalogue is refused: " << e.what() << "\n";
+        err << "gnarl: the asset catalogue is refused: " << rt::printable(e.what(), true) << "\n";
         return 2;
     } catch (const std::exception& e) {
-        err << "gnarl: " << e.what() << "\n";
+        err << "gnarl: " << rt::printable(e.what(), true) << "\n";
         return 2;
     }
 }

@@ -222,6 +222,7 @@ Key keyBefore(std::string_view t, bool whole, char separator, std::string& scrat
     if (k == 0) return more();
     const char c = t[k - 1];
     std::string_view name;
+    size_t escapeLetters = 0;  // a bare word's leading letters that may belong to an escape
     if (c == '"') {
         const size_t close = k - 1;
         const size_t run = backslashesBefore(t, close);
@@ -249,36 +250,45 @@ Key keyBefore(std::string_view t, bool whole, char separator, std::string& scrat
         size_t s = k;
         while (s > 0 && isKeyChar(t[s - 1])) --s;
         if (s == 0 && !whole) return more();
-        // A word right after a backslash starts with an escape's letter (\nCookie: a line break,
-        // then the name): the name starts after the escape.
-        if (s > 0 && t[s - 1] == '\\' && s < k) {
+        // A word right after a backslash may start with an escape's letter (\nCookie: a line
+        // break, then the name) or be a name after a backslash (\\token): both are read.
+        if (s > 0 && t[s - 1] == '\\') {
             const bool unicode = t[s] == 'u' && k - s >= 5 && hexDigit(t[s + 1]) >= 0 && hexDigit(t[s + 2]) >= 0 &&
                                  hexDigit(t[s + 3]) >= 0 && hexDigit(t[s + 4]) >= 0;
-            s += unicode ? 5 : 1;
+            escapeLetters = unicode ? 5 : 1;
         }
         name = t.substr(s, k - s);
     } else {
         return key;
     }
     key.look = Key::Look::Found;
-    const std::string_view folded = foldName(name, scratch);
+    std::string_view folded = foldName(name, scratch);
     key.secret = holdsSecretWord(folded);
-    key.header = key.secret && key.level < 0 && separator == ':' && isHeaderName(folded);
+    bool header = isHeaderName(folded);
+    if (escapeLetters) {
+        folded = foldName(name.substr(escapeLetters), scratch);
+        key.secret = key.secret || holdsSecretWord(folded);
+        header = header || isHeaderName(folded);
+    }
+    key.header = key.secret && key.level < 0 && separator == ':' && header;
     return key;
 }
 
-// Where a bare value ends: blanks, controls, quotes, the delimiters of JSON, queries and lists,
-// and a backslash that starts an escaped quote, backslash or line break of the carrying text.
+// Whether the backslashes at i start an escaped quote or line break of the carrying text (at any
+// level), which ends a value; other escapes (\u0001) belong to it.
+bool endsAtEscape(std::string_view in, size_t i) {
+    while (i < in.size() && in[i] == '\\') ++i;
+    return i == in.size() || in[i] == '"' || isEscapedBlankLetter(in[i]);
+}
+
+// Where a bare value ends: blanks, NUL, quotes, the delimiters of JSON, queries and lists,
+// and an escaped quote or line break of the carrying text.
 bool endsBareValue(std::string_view in, size_t i) {
     const auto c = static_cast<unsigned char>(in[i]);
-    if (c <= 0x20 || c == 0x7f) return true;
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0') return true;
     switch (c) {
         case '"': case '<': case '>': case '`': case '&': case ',': case ';': case '}': case ']': case ')': return true;
-        case '\\': {
-            if (i + 1 == in.size()) return true;
-            const char e = in[i + 1];
-            return e == '"' || e == '\\' || isEscapedBlankLetter(e);
-        }
+        case '\\': return endsAtEscape(in, i);
         default: return false;
     }
 }
@@ -378,9 +388,7 @@ Span secretValue(std::string_view in, size_t j, const Key& key) {
     size_t e = j;
     if (key.header) {
         // A header's value is the rest of its line.
-        while (e < n && in[e] != '\r' && in[e] != '\n' && in[e] != '"' &&
-               !(in[e] == '\\' && e + 1 < n && (in[e + 1] == '"' || in[e + 1] == '\\' || isEscapedBlankLetter(in[e + 1]))))
-            ++e;
+        while (e < n && in[e] != '\r' && in[e] != '\n' && in[e] != '"' && !(in[e] == '\\' && endsAtEscape(in, e))) ++e;
         while (e > j && (in[e - 1] == ' ' || in[e - 1] == '\t')) --e;
     } else {
         while (e < n && !endsBareValue(in, e)) ++e;

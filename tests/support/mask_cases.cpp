@@ -43,6 +43,8 @@ const std::vector<Hostile>& hostile() {
             {"IDTOKEN=xyz; other=1", "IDTOKEN=***; other=1", {"xyz"}},
             {"password: hunter2 ok", "password: *** ok", {"hunter2"}},
             {"token='Q1' x", "token='***' x", {"Q1"}},
+            {"token=Q3\x01" "Q4 next", "token=*** next", {"Q3", "Q4"}},
+            {R"({"p":"C:\\token=Q2"})", R"({"p":"C:\\token=***"})", {"Q2"}},
             {"https://h.example/p?id=1&to%6Ben=P1&hl=en", "https://h.example/p?id=1&to%6Ben=***&hl=en", {"P1"}},
             {R"({"url":"https://h/p?a=1&access_token=P2#top"})", R"({"url":"https://h/p?a=1&access_token=***"})", {"P2"}},
             {"Authorization: Bearer H1", "Authorization: ***", {"H1"}},
