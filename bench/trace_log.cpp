@@ -13,6 +13,9 @@
 #include "extensions/brindlex_desktop.hpp"
 #include "runtime/runtime.hpp"
 #include "sdk/nativeextensions/sdk/Brindlex.hpp"
+#include "sdk/nativeextensions/sdk/data/gamedata/BrindlexGameData.hpp"
+#include "sdk/nativeextensions/sdk/data/playerdata/InventoryData.hpp"
+#include "sdk/nativeextensions/sdk/data/playerdata/WalletData.hpp"
 #include "sdk/nativeextensions/sdk/helpers/gamedata/BrindlexGameDataHelper.hpp"
 #include "sdk/nativeextensions/sdk/helpers/playerdata/PlayerDataHelper.hpp"
 
@@ -93,6 +96,28 @@ void BM_PlayerDataHelperFromDocuments(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_PlayerDataHelperFromDocuments)->Unit(benchmark::kMillisecond);
+
+// Peers in the same run: the same documents read into the kit's records alone, without the
+// facade, the hook, the trace or the log. The difference is what the trace and the log cost.
+void BM_CatalogueRecordsOnly(benchmark::State& state) {
+    KitWorld world;
+    for (auto _ : state) {
+        auto data = sdk::data::gamedata::BrindlexGameData::FromJSONString(world.catalogue);
+        benchmark::DoNotOptimize(data);
+    }
+}
+BENCHMARK(BM_CatalogueRecordsOnly)->Unit(benchmark::kMillisecond);
+
+void BM_PlayerRecordsOnly(benchmark::State& state) {
+    KitWorld world;
+    for (auto _ : state) {
+        auto wallet = sdk::data::playerdata::WalletData::FromJSONString(world.wallet);
+        auto inventory = sdk::data::playerdata::InventoryData::FromJSONString(world.inventory);
+        benchmark::DoNotOptimize(wallet);
+        benchmark::DoNotOptimize(inventory);
+    }
+}
+BENCHMARK(BM_PlayerRecordsOnly)->Unit(benchmark::kMillisecond);
 
 // A catalogue with a few secrets in it: keys at the top, nested, and inside a quoted document.
 std::string catalogueWithSecrets() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <regex>
 
 #include "runtime/log.hpp"
@@ -48,6 +50,20 @@ TEST(MaskSecrets, IsIdempotentOnTextsMadeToConfuseIt) {
         SCOPED_TRACE(t);
         const std::string once = maskSecrets(t);
         EXPECT_EQ(maskSecrets(once), once);
+    }
+}
+
+TEST(MaskSecrets, IsIdempotentOnTextsPiecedFromItsOwnSyntax) {
+    // Quotes at several escape levels, separators, brackets, names and masks in random order.
+    const char* pieces[] = {"\"", "\\", "\\\"", ":", "=", "token", "x", " ", "\n", "{", "}", "[", "]", ",", "'",
+                            "Cookie", "Bearer", "***", "*", "%6B", "to", "ken", "&", "?", "==", "::", "//", "\\n",
+                            "u0074", "null", "1"};
+    std::mt19937 random(7);
+    for (int i = 0; i < 50000; ++i) {
+        std::string text;
+        for (size_t n = random() % 16; n > 0; --n) text += pieces[random() % std::size(pieces)];
+        const std::string once = maskSecrets(text);
+        ASSERT_EQ(maskSecrets(once), once) << text;
     }
 }
 
