@@ -91,6 +91,7 @@ public:
     // by the caller that knows them; redacted() shows them as "***" wherever calls are written.
     void markSecretArguments(std::string_view callName, std::vector<size_t> positions);
     ExtArgs redacted(std::string_view callName, const ExtArgs& args) const;
+    bool hasSecretArguments(std::string_view callName) const { return secretArguments_.find(callName) != secretArguments_.end(); }
 
     // Observers for the trace: every call with its answer, and every status event delivered.
     std::function<void(const ExtensionContext&, std::string_view name, const ExtArgs&, const ExtValue&)> onCall;

@@ -94,8 +94,11 @@ Runtime::Runtime(const RuntimeOptions& options)
     store->setObserver([this](const std::string& name, const SaveResult& r) { trace.add("save", describeSave(name, r)); });
     extensions.onCall = [this](const ExtensionContext& ctx, std::string_view name, const ExtArgs& args,
                                const ExtValue& answer) {
-        trace.addMasked("native", maskSecrets(ctx.id() + " " + std::string(name)) + "(" +
-                                      traced(extensions.redacted(name, args)) + ") -> " + traced(answer));
+        // Redacting copies the arguments, a long log text among them: only where one is marked.
+        const std::string shown = extensions.hasSecretArguments(name) ? traced(extensions.redacted(name, args))
+                                                                      : traced(args);
+        trace.addMasked("native", maskSecrets(ctx.id() + " " + std::string(name)) + "(" + shown + ") -> " +
+                                      traced(answer));
     };
     extensions.onStatus = [this](const ExtensionContext& ctx, const std::string& code,
                                  const std::optional<std::string>& payload) {
