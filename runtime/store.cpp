@@ -82,41 +82,6 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
-// Length of the valid UTF-8 sequence at s[i], or 0.
-size_t utf8Length(std::string_view s, size_t i) {
-    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = b(i);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (size_t k = 1; k < n; ++k)
-        if ((b(i + k) & 0xc0) != 0x80) return 0;
-    if (n == 2 && c < 0xc2) return 0;                           // overlong
-    if (n == 3 && c == 0xe0 && b(i + 1) < 0xa0) return 0;       // overlong
-    if (n == 3 && c == 0xed && b(i + 1) >= 0xa0) return 0;      // surrogate
-    if (n == 4 && (c > 0xf4 || (c == 0xf0 && b(i + 1) < 0x90) || (c == 0xf4 && b(i + 1) >= 0x90))) return 0;
-    return n;
-}
-
-// A folder name as a message shows it: control bytes and invalid UTF-8 as \xNN, so that a
-// hostile name cannot break or rewrite the player's terminal line.
-std::string printable(std::string_view s) {
-    std::string out;
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const size_t n = utf8Length(s, i);
-        if (n == 0 || c < 0x20 || c == 0x7f) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-            ++i;
-        } else {
-            out.append(s, i, n);
-            i += n;
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string describeSave(std::string_view name, const SaveResult& result) {
