@@ -11,6 +11,7 @@
 
 #include "bench/documents.hpp"
 #include "extensions/brindlex_desktop.hpp"
+#include "game/ClassState.hpp"
 #include "runtime/runtime.hpp"
 #include "sdk/nativeextensions/sdk/Brindlex.hpp"
 #include "sdk/nativeextensions/sdk/data/gamedata/BrindlexGameData.hpp"
@@ -46,11 +47,11 @@ struct KitWorld {
         ext::BrindlexProfile profile;
         profile.documents = dir;
         ext::registerBrindlexDesktop(*runtime, profile);
-        sdk::Brindlex::resetForTests();
+        game::resetAllClassState();
         sdk::Brindlex::GetInstance();
     }
     ~KitWorld() {
-        sdk::Brindlex::resetForTests();
+        game::resetAllClassState();
         runtime.reset();
         traceFile.close();
         std::error_code ec;

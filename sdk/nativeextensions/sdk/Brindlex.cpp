@@ -109,7 +109,7 @@ void Brindlex::Log(std::string_view msg) {
     // Masked once here: the debug output and the native log both get this text.
     std::string line = rt::maskSecrets(std::string(TAG) + " " + std::string(msg));
     rt::current().log.maskedLine(line);
-    if (extContext) extContext->call("ffiLogNative", {std::move(line)});
+    if (rt::ExtensionContext* context = rt::live(extContext)) context->call("ffiLogNative", {std::move(line)});
 }
 
 void Brindlex::LogNative(std::string_view LogMessage) {
