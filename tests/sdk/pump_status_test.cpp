@@ -39,9 +39,7 @@ TEST_F(PumpTest, EveryDispatchedCodeReachesItsListenersAndNothingElseDoes) {
         SCOPED_TRACE(e.name);
         seen.clear();
         raise(e.name, "{}");
-        // The classes of the player-data and tiered-event groups come with the data model; until
-        // then the factory builds none for them and the pump has nothing to dispatch.
-        if (e.dispatched && sdk::events::makeNotification(e.name, std::nullopt)) {
+        if (e.dispatched) {
             ASSERT_EQ(seen.size(), 1u);
             EXPECT_EQ(seen[0].type, e.name);
             EXPECT_FALSE(seen[0].event->bubbles());
@@ -131,6 +129,33 @@ TEST_F(PumpTest, OnlyAClearAcceptanceStartsTheKit) {
     fake->clearCalls();
     raise(SDKEvents::PRIVACY_POLICY_STATUS, std::nullopt);
     EXPECT_THAT(nativeCalls(), IsEmpty());
+}
+
+// The age gate's answer follows the same rule as the privacy answer, in the pump and in the
+// notification alike: what the kit does and what a listener reads never disagree.
+TEST_F(PumpTest, OnlyAClearPassOfTheAgeGateGoesOn) {
+    struct Case {
+        const char* passed;
+        bool goesOn;
+    };
+    const std::vector<Case> table{
+        {"true", true},  {"1", true},       {"\"true\"", true}, {"\"false\"", false}, {"\"yes\"", false},
+        {"\"\"", false}, {"0", false},      {"false", false},   {"null", false},      {"{}", false},
+        {"[1]", false},  {"1e999", false},
+    };
+    kit().Init(true, true, true, 13, true, "{}");
+    listen({SDKEvents::AGE_GATE_STATUS});
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.passed);
+        fake->clearCalls();
+        seen.clear();
+        raise(SDKEvents::AGE_GATE_STATUS, std::string(R"({"passed":)") + c.passed + R"(,"checkPrivacyPolicy":true})");
+        EXPECT_EQ(fake->callsOf("ffiCheckPrivacyPolicy").size(), c.goesOn ? 1u : 0u);
+        ASSERT_EQ(seen.size(), 1u);
+        auto* status = dynamic_cast<sdk::events::agegate::AgeGateStatusEvent*>(seen[0].event.get());
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->passed, c.goesOn);
+    }
 }
 
 TEST_F(PumpTest, DataCodesLogBeforeTheirDispatch) {

@@ -1,67 +1,112 @@
 #include "sdk/nativeextensions/sdk/events/Notifications.hpp"
 
-#include <string>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 namespace sdk::events {
 
-#define SDK_NOTE_FIELD_ROW(name, key, KIND) \
-    ::sdk::data::field<&Self::name, ::sdk::events::kinds::KIND>(key, #name),
-
-#define SDK_DEFINE_NOPARAMS(group, Class, CODE)
-#define SDK_DEFINE_ERROR(group, Class, CODE)
-
-#define SDK_DEFINE_ERROR_WITH(group, Class, CODE, FIELDS)                                   \
-    group::Class::Class(const std::optional<::rt::json::Value>& eventParams)                \
-        : SDKEventError(kType, payloadMember(eventParams, "error")) {                       \
-        readPayload(*this, eventParams);                                                    \
-    }                                                                                       \
-    std::string group::Class::toString() const {                                            \
-        return debugFields(*this, kQualifiedName) + " error=" +                             \
-               rt::json::write(data::toJSONValue(error)) + "]";                             \
-    }                                                                                       \
-    const ::sdk::data::FieldTable<group::Class>& group::Class::jsonFields() {               \
-        using Self = group::Class;                                                          \
-        static const ::sdk::data::FieldTable<Self> table{FIELDS(SDK_NOTE_FIELD_ROW)};       \
-        return table;                                                                       \
-    }
-
-#define SDK_DEFINE_PAYLOAD(group, Class, CODE, FIELDS)                                      \
-    group::Class::Class(const std::optional<::rt::json::Value>& eventParams)                \
-        : ::rt::Event(kType, false, false) {                                                \
-        readPayload(*this, eventParams);                                                    \
-    }                                                                                       \
-    std::string group::Class::toString() const { return debugFields(*this, kQualifiedName) + "]"; } \
-    const ::sdk::data::FieldTable<group::Class>& group::Class::jsonFields() {               \
-        using Self = group::Class;                                                          \
-        static const ::sdk::data::FieldTable<Self> table{FIELDS(SDK_NOTE_FIELD_ROW)};       \
-        return table;                                                                       \
-    }
-
-SDK_NOTIFICATION_TABLE(SDK_DEFINE_NOPARAMS, SDK_DEFINE_ERROR, SDK_DEFINE_ERROR_WITH, SDK_DEFINE_PAYLOAD)
-
 namespace {
 
-using Maker = std::unique_ptr<rt::Event> (*)(const std::optional<rt::json::Value>&);
+using Maker = std::unique_ptr<rt::Event> (*)(const Payload&);
 
-#define SDK_MAKER_NOPARAMS(group, Class, CODE) \
-    {#CODE, [](const std::optional<rt::json::Value>&) -> std::unique_ptr<rt::Event> { return std::make_unique<group::Class>(); }},
-#define SDK_MAKER_WITH_PAYLOAD(group, Class, CODE)                                                 \
-    {#CODE, [](const std::optional<rt::json::Value>& p) -> std::unique_ptr<rt::Event> {           \
-         return std::make_unique<group::Class>(p);                                                  \
-     }},
-#define SDK_MAKER_ERROR(group, Class, CODE) SDK_MAKER_WITH_PAYLOAD(group, Class, CODE)
-#define SDK_MAKER_FIELDS(group, Class, CODE, FIELDS) SDK_MAKER_WITH_PAYLOAD(group, Class, CODE)
+template <class N>
+std::unique_ptr<rt::Event> make(const Payload& payload) {
+    if constexpr (std::is_constructible_v<N, const Payload&>) return std::make_unique<N>(payload);
+    else return std::make_unique<N>();
+}
 
+template <class N>
+std::pair<const std::string_view, Maker> entry() {
+    return {N::kType, &make<N>};
+}
+
+// Every class the pump builds, by its type text, group by group.
 const std::unordered_map<std::string_view, Maker>& makers() {
     static const std::unordered_map<std::string_view, Maker> table{
-        SDK_NOTIFICATION_TABLE(SDK_MAKER_NOPARAMS, SDK_MAKER_ERROR, SDK_MAKER_FIELDS, SDK_MAKER_FIELDS)};
+        entry<misc::GameVersionStatusEvent>(),
+        entry<deeplinks::DeepLinkReceivedEvent>(),
+        entry<useridchange::RequestUserIdChangeEvent>(),
+        entry<useridchange::ConfirmUserIdChangeEvent>(),
+        entry<rewards::RewardTokenReceivedEvent>(),
+        entry<rewards::RewardTokenClaimedEvent>(),
+        entry<rewards::RewardTokenClaimFailedEvent>(),
+        entry<rewards::NotificationReceivedEvent>(),
+        entry<ads::AdAvailableEvent>(),
+        entry<ads::AdNotAvailableEvent>(),
+        entry<ads::AdStartedEvent>(),
+        entry<ads::AdFinishedEvent>(),
+        entry<configdata::ConfigUpdatedEvent>(),
+        entry<configdata::ConfigErrorEvent>(),
+        entry<configdata::FirebaseRemoteConfigUpdatedEvent>(),
+        entry<gamedata::GameDataAvailableEvent>(),
+        entry<gamedata::GameDataErrorEvent>(),
+        entry<splashscreen::SplashScreenOpenEvent>(),
+        entry<splashscreen::SplashScreenOpenShopEvent>(),
+        entry<splashscreen::SplashScreenClosedEvent>(),
+        entry<splashscreen::SplashScreenAvailableEvent>(),
+        entry<splashscreen::SplashScreenNotAvailableEvent>(),
+        entry<splashscreen::SplashScreenDataEvent>(),
+        entry<splashscreen::SplashScreenErrorEvent>(),
+        entry<dailybonus::DailyBonusAvailableEvent>(),
+        entry<dailybonus::DailyBonusOpenEvent>(),
+        entry<dailybonus::DailyBonusClosedEvent>(),
+        entry<dailybonus::DailyBonusNotAvailableEvent>(),
+        entry<dailybonus::DailyBonusErrorEvent>(),
+        entry<dailybonus::DailyBonusRewardEvent>(),
+        entry<imageloading::ImageLoadSuccessEvent>(),
+        entry<imageloading::ImageLoadFailedEvent>(),
+        entry<imageloading::ImagePreLoadingCompletedEvent>(),
+        entry<serverdata::ServerTimeRequestSuccessEvent>(),
+        entry<serverdata::ServerTimeRequestFailedEvent>(),
+        entry<sociallogin::LoginSuccessfulEvent>(),
+        entry<sociallogin::LoginFailedEvent>(),
+        entry<sociallogin::LogoutSuccessfulEvent>(),
+        entry<sociallogin::LogoutFailedEvent>(),
+        entry<sociallogin::AuthErrorEvent>(),
+        entry<sociallogin::RequestLoginEvent>(),
+        entry<liveevents::LiveEventAvailableEvent>(),
+        entry<liveevents::LiveEventStageOpenEvent>(),
+        entry<liveevents::LiveEventStageClosedEvent>(),
+        entry<liveevents::LiveEventNotAvailableEvent>(),
+        entry<liveevents::LiveEventErrorEvent>(),
+        entry<liveevents::LiveEventUsedExternalItemsEvent>(),
+        entry<liveevents::LiveEventRewardEvent>(),
+        entry<liveevents::LiveEventMetRequirementsEvent>(),
+        entry<liveevents::LiveEventCompletedEvent>(),
+        entry<permissions::PermissionResponseEvent>(),
+        entry<agegate::AgeGateStatusEvent>(),
+        entry<privacypolicy::PrivacyPolicyStatusEvent>(),
+        entry<promotions::PromotionsAvailableEvent>(),
+        entry<promotions::PromotionsNotAvailableEvent>(),
+        entry<promotions::PromotionAmountBoughtEvent>(),
+        entry<debugging::AppEventResponseEvent>(),
+        entry<userdata::UserDataAvailableEvent>(),
+        entry<userdata::UserDataMergeSuccessfulEvent>(),
+        entry<userdata::UserDataLockErrorEvent>(),
+        entry<userdata::UserDataSyncErrorEvent>(),
+        entry<userdata::PlayerDataEmptyGachaEvent>(),
+        entry<userdata::UserDataErrorEvent>(),
+        entry<userdata::UserDataMergeConflictEvent>(),
+        entry<userdata::UserDataMergeFailedEvent>(),
+        entry<userdata::UserDataHandleMergeEvent>(),
+        entry<userdata::PlayerDataUpdatedEvent>(),
+        entry<userdata::PlayerDataNewUniqueItemEvent>(),
+        entry<userdata::GameStateUpdatedEvent>(),
+        entry<userdata::OtherUsersGameStateDataLoadedEvent>(),
+        entry<tieredevents::TieredEventsAvailableEvent>(),
+        entry<tieredevents::TieredEventsNotAvailableEvent>(),
+        entry<tieredevents::TieredEventProgressOpenEvent>(),
+        entry<tieredevents::TieredEventProgressClosedEvent>(),
+        entry<tieredevents::TieredEventsErrorEvent>(),
+        entry<tieredevents::TieredEventUpdatedEvent>(),
+    };
     return table;
 }
 
 }  // namespace
 
-std::unique_ptr<rt::Event> makeNotification(std::string_view code, const std::optional<rt::json::Value>& payload) {
+std::unique_ptr<rt::Event> makeNotification(std::string_view code, const Payload& payload) {
     const auto& table = makers();
     auto it = table.find(code);
     if (it == table.end()) return nullptr;

@@ -1,10 +1,28 @@
-// Notifications of the group configdata: ConfigUpdatedEvent ConfigErrorEvent FirebaseRemoteConfigUpdatedEvent.
+// Notifications of the group configdata.
 #pragma once
 
-#include "sdk/nativeextensions/sdk/events/NotificationClasses.hpp"
+#include <optional>
+#include <string>
 
-#undef SDK_SELECT_configdata
-#define SDK_SELECT_configdata SDK_SELECT_KEEP
-SDK_DECLARE_SELECTED_GROUP()
-#undef SDK_SELECT_configdata
-#define SDK_SELECT_configdata SDK_SELECT_DROP
+#include "runtime/json.hpp"
+#include "sdk/nativeextensions/sdk/events/NotificationShapes.hpp"
+
+namespace sdk::events::configdata {
+
+class ConfigUpdatedEvent : public TypeOnlyNotification<ConfigUpdatedEvent> {
+public:
+    static constexpr const char* kType = "CONFIG_UPDATED";
+};
+
+class ConfigErrorEvent : public ErrorNotification<ConfigErrorEvent> {
+public:
+    static constexpr const char* kType = "CONFIG_ERROR";
+    using ErrorNotification::ErrorNotification;
+};
+
+class FirebaseRemoteConfigUpdatedEvent : public TypeOnlyNotification<FirebaseRemoteConfigUpdatedEvent> {
+public:
+    static constexpr const char* kType = "FIREBASE_REMOTE_CONFIG_UPDATED";
+};
+
+}  // namespace sdk::events::configdata

@@ -1,10 +1,23 @@
-// Notifications of the group gamedata: GameDataAvailableEvent GameDataErrorEvent.
+// Notifications of the group gamedata.
 #pragma once
 
-#include "sdk/nativeextensions/sdk/events/NotificationClasses.hpp"
+#include <optional>
+#include <string>
 
-#undef SDK_SELECT_gamedata
-#define SDK_SELECT_gamedata SDK_SELECT_KEEP
-SDK_DECLARE_SELECTED_GROUP()
-#undef SDK_SELECT_gamedata
-#define SDK_SELECT_gamedata SDK_SELECT_DROP
+#include "runtime/json.hpp"
+#include "sdk/nativeextensions/sdk/events/NotificationShapes.hpp"
+
+namespace sdk::events::gamedata {
+
+class GameDataAvailableEvent : public TypeOnlyNotification<GameDataAvailableEvent> {
+public:
+    static constexpr const char* kType = "GAME_DATA_AVAILABLE";
+};
+
+class GameDataErrorEvent : public ErrorNotification<GameDataErrorEvent> {
+public:
+    static constexpr const char* kType = "GAME_DATA_ERROR";
+    using ErrorNotification::ErrorNotification;
+};
+
+}  // namespace sdk::events::gamedata

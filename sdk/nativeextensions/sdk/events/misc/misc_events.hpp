@@ -1,10 +1,31 @@
-// Notifications of the group misc: GameVersionStatusEvent.
+// Notifications of the group misc.
 #pragma once
 
-#include "sdk/nativeextensions/sdk/events/NotificationClasses.hpp"
+#include <optional>
+#include <string>
 
-#undef SDK_SELECT_misc
-#define SDK_SELECT_misc SDK_SELECT_KEEP
-SDK_DECLARE_SELECTED_GROUP()
-#undef SDK_SELECT_misc
-#define SDK_SELECT_misc SDK_SELECT_DROP
+#include "runtime/json.hpp"
+#include "sdk/nativeextensions/sdk/events/NotificationShapes.hpp"
+
+namespace sdk::events::misc {
+
+class GameVersionStatusEvent : public PayloadNotification<GameVersionStatusEvent> {
+public:
+    static constexpr const char* kType = "GAME_VERSION_STATUS";
+    static constexpr const char* kClassName = "GameVersionStatusEvent";
+    static constexpr const char* kQualifiedName = "sdk::events::misc::GameVersionStatusEvent";
+
+    explicit GameVersionStatusEvent(const Payload& eventParams) { readPayload(*this, eventParams); }
+
+    std::optional<std::string> status;
+
+    static const data::FieldTable<GameVersionStatusEvent>& jsonFields() {
+        using S = GameVersionStatusEvent;
+        static const data::FieldTable<S> table{
+            data::field<&S::status, kinds::Text>("status"),
+        };
+        return table;
+    }
+};
+
+}  // namespace sdk::events::misc

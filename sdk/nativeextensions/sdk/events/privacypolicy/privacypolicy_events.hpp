@@ -1,10 +1,31 @@
-// Notifications of the group privacypolicy: PrivacyPolicyStatusEvent.
+// Notifications of the group privacypolicy.
 #pragma once
 
-#include "sdk/nativeextensions/sdk/events/NotificationClasses.hpp"
+#include <optional>
+#include <string>
 
-#undef SDK_SELECT_privacypolicy
-#define SDK_SELECT_privacypolicy SDK_SELECT_KEEP
-SDK_DECLARE_SELECTED_GROUP()
-#undef SDK_SELECT_privacypolicy
-#define SDK_SELECT_privacypolicy SDK_SELECT_DROP
+#include "runtime/json.hpp"
+#include "sdk/nativeextensions/sdk/events/NotificationShapes.hpp"
+
+namespace sdk::events::privacypolicy {
+
+class PrivacyPolicyStatusEvent : public PayloadNotification<PrivacyPolicyStatusEvent> {
+public:
+    static constexpr const char* kType = "PRIVACY_POLICY_STATUS";
+    static constexpr const char* kClassName = "PrivacyPolicyStatusEvent";
+    static constexpr const char* kQualifiedName = "sdk::events::privacypolicy::PrivacyPolicyStatusEvent";
+
+    explicit PrivacyPolicyStatusEvent(const Payload& eventParams) { readPayload(*this, eventParams); }
+
+    bool accepted = false;
+
+    static const data::FieldTable<PrivacyPolicyStatusEvent>& jsonFields() {
+        using S = PrivacyPolicyStatusEvent;
+        static const data::FieldTable<S> table{
+            data::field<&S::accepted, kinds::Consent>("accepted"),
+        };
+        return table;
+    }
+};
+
+}  // namespace sdk::events::privacypolicy
