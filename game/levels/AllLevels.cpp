@@ -46,6 +46,8 @@ std::optional<int32_t> AllLevels::catSlot() const {
 
 void AllLevels::cleanUpBeforeRemoving() {
     DEL_LIS();
+    // Removing the scene would end the drag too; the level ends what it started itself.
+    stopDragging();
     if (keyArmed_) DESTROY_KEYS();
     if (catArmed_) DESTROY_CATS();
     if (usedAmbience_) Zvuki::STOP_GAME_DOP_CH();
@@ -89,7 +91,7 @@ void AllLevels::forgetAllWiring() {
     wiring_.clear();
 }
 
-// Pickups --------------------------------------------------------------------------------------
+// Pickups -------------------------------------------------------------------------------------
 
 void AllLevels::KEYS_START(int32_t slot) {
     _keyNumber = slot;
@@ -143,7 +145,7 @@ void AllLevels::stopPickup(const char* hotspot, const char* handler) {
         obj->removeEventListener(rt::pointer::DOWN, this, handler);
 }
 
-// Scene and hotspots ---------------------------------------------------------------------------
+// Scene and children --------------------------------------------------------------------------
 
 void AllLevels::makeScene(rt::Container& layer, std::string_view symbol) {
     _sprite = rt::current().catalogue.make(symbol);
@@ -213,7 +215,7 @@ void AllLevels::unlisten(rt::DisplayObject& target, std::string_view type, std::
     }
 }
 
-// Pointer points -------------------------------------------------------------------------------
+// Pointer points ------------------------------------------------------------------------------
 
 namespace {
 std::function<void(rt::Event&)> atStagePoint(std::function<void(rt::Point)> fn) {
@@ -235,7 +237,7 @@ void AllLevels::listenAt(rt::DisplayObject& target, std::string_view type, std::
     listen(target, type, handler, atStagePoint(std::move(fn)));
 }
 
-// Per-frame counter ----------------------------------------------------------------------------
+// Counting and timeline -----------------------------------------------------------------------
 
 void AllLevels::startRender(Counting form) {
     if (destroyed_) return;
@@ -263,7 +265,7 @@ void AllLevels::render1() {
     everyFrame();
 }
 
-// Dragging -------------------------------------------------------------------------------------
+// Dragging ------------------------------------------------------------------------------------
 
 void AllLevels::dragChild(std::string_view path) { rt::current().stage.startDrag(&child(path)); }
 
@@ -273,7 +275,7 @@ void AllLevels::stopDragging() {
     if (stage.dragTarget() && _sprite->contains(stage.dragTarget())) stage.stopDrag();
 }
 
-// Outcome --------------------------------------------------------------------------------------
+// Reporting -----------------------------------------------------------------------------------
 
 void AllLevels::decidingPress(int32_t show, int32_t next) {
     decided_ = true;
@@ -291,7 +293,7 @@ void AllLevels::reportOnce(const std::string& type) {
     reportGameEvent(*this, className_, type);
 }
 
-// Sound channels -------------------------------------------------------------------------------
+// Sound channels ------------------------------------------------------------------------------
 
 void AllLevels::startAmbience(int32_t number) {
     usedAmbience_ = true;
