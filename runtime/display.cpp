@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "runtime/catalogue.hpp"
+#include "runtime/release_queue.hpp"
 #include "runtime/stage.hpp"
 
 namespace rt {
@@ -196,13 +197,12 @@ void Container::addChildAt(DisplayPtr child, size_t index) {
 
 namespace {
 
-// Hands a removed object to the stage: its drag ends, and it lives until the running dispatch
-// or tick is over.
+// Hands a removed object on: its drag ends (a drag may hold an object off the tree, on the stage
+// made last), and it lives until the running dispatch or tick is over.
 void retire(Stage* stage, DisplayPtr removed) {
-    if (!stage) stage = Stage::current();
-    if (!stage) return;
-    stage->noteRemoved(removed.get());
-    stage->releaseLater(std::shared_ptr<void>(std::move(removed)));
+    if (Stage* dragging = stage ? stage : Stage::current()) dragging->noteRemoved(removed.get());
+    ReleaseQueue* queue = stage ? &stage->releases() : ReleaseQueue::current();
+    if (queue) queue->releaseLater(std::shared_ptr<void>(std::move(removed)));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "runtime/stage.hpp"
+#include "runtime/release_queue.hpp"
 
 namespace rt {
 
@@ -111,8 +111,8 @@ void EventDispatcher::runListeners(Event& event) {
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {
-    std::optional<Stage::Busy> busy;
-    if (Stage* s = Stage::current()) busy.emplace(*s);
+    std::optional<ReleaseQueue::Busy> busy;
+    if (ReleaseQueue* q = ReleaseQueue::current()) busy.emplace(*q);
 
     struct Hop {
         EventDispatcher* object;

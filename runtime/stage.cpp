@@ -28,12 +28,6 @@ DisplayObject* hitIn(DisplayObject& o, Point p) {
 
 }  // namespace
 
-Stage::Busy::Busy(Stage& s) : stage(s) { ++stage.busy_; }
-
-Stage::Busy::~Busy() {
-    if (--stage.busy_ == 0) stage.flushReleases();
-}
-
 Stage::Stage() : root_(std::make_shared<Container>()) {
     root_->setName("root");
     root_->stageOfRoot_ = this;
@@ -49,7 +43,7 @@ Stage::~Stage() {
     {
         // Tear down while the stage is whole: what the handlers, the queue and the tree own may
         // call back into it from its destructor.
-        Busy busy(*this);
+        ReleaseQueue::Busy busy(releases_);
         auto handlers = std::move(handlers_);
         handlers_.clear();
         handlers.clear();
@@ -91,7 +85,7 @@ void Stage::tick() {
         std::fprintf(stderr, "gnarl: tick() called inside a tick, ignored\n");
         return;
     }
-    Busy busy(*this);
+    ReleaseQueue::Busy busy(releases_);
     ticking_ = true;
     struct EndTick {
         Stage& s;
@@ -152,27 +146,6 @@ size_t Stage::frameHandlerCount() const {
                                              [](const std::shared_ptr<Handler>& h) { return !h->removed; }));
 }
 
-// ---- lifetime -------------------------------------------------------------------------------
-
-void Stage::releaseLater(std::shared_ptr<void> object) {
-    if (!object) return;
-    if (busy_ > 0) {
-        released_.push_back(std::move(object));
-    }
-    // Otherwise nothing runs that could still use it: it goes now, with `object`.
-}
-
-void Stage::flushReleases() {
-    // Destructors may release more; they are carried out in the same pass.
-    ++busy_;
-    while (!released_.empty()) {
-        std::vector<std::shared_ptr<void>> batch;
-        batch.swap(released_);
-        batch.clear();
-    }
-    --busy_;
-}
-
 // ---- deliveries -----------------------------------------------------------------------------
 
 void Stage::post(std::function<void()> delivery) {
@@ -185,7 +158,7 @@ size_t Stage::deliverPending() {
     for (; done < n && !queue_.empty(); ++done) {
         auto fn = std::move(queue_.front());
         queue_.pop_front();
-        Busy busy(*this);
+        ReleaseQueue::Busy busy(releases_);
         fn();
     }
     return done;
@@ -209,7 +182,7 @@ void Stage::followDrag(Point p) {
 }
 
 DisplayObject* Stage::deliverPointer(const char* type, Point p) {
-    Busy busy(*this);
+    ReleaseQueue::Busy busy(releases_);
     pointer_ = p;
     followDrag(p);
     DisplayObject* target = hitTarget(p);
@@ -220,14 +193,14 @@ DisplayObject* Stage::deliverPointer(const char* type, Point p) {
 }
 
 DisplayObject* Stage::pointerDown(Point p) {
-    Busy busy(*this);
+    ReleaseQueue::Busy busy(releases_);
     DisplayObject* target = deliverPointer(pointer::DOWN, p);
     pressed_ = target ? target->weak_from_this() : std::weak_ptr<DisplayObject>();
     return target;
 }
 
 DisplayObject* Stage::pointerUp(Point p) {
-    Busy busy(*this);
+    ReleaseQueue::Busy busy(releases_);
     // Objects removed meanwhile live until this call ends, so the two compare safely.
     DisplayObject* target = deliverPointer(pointer::UP, p);
     auto pressed = pressed_.lock();
@@ -242,7 +215,7 @@ DisplayObject* Stage::pointerUp(Point p) {
 DisplayObject* Stage::pointerMove(Point p) { return deliverPointer(pointer::MOVE, p); }
 
 DisplayObject* Stage::click(Point p) {
-    Busy busy(*this);
+    ReleaseQueue::Busy busy(releases_);
     DisplayObject* down = pointerDown(p);
     pointerUp(p);
     return down;
@@ -279,7 +252,7 @@ void Stage::noteRemoved(DisplayObject* object) {
 // ---- keys -----------------------------------------------------------------------------------
 
 bool Stage::keyPress(int32_t code) {
-    Busy busy(*this);
+    ReleaseQueue::Busy busy(releases_);
     KeyEvent down(keyevent::KEY_DOWN, code);
     root_->dispatchEvent(down);
     KeyEvent up(keyevent::KEY_UP, code);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/display.hpp"
+#include "runtime/release_queue.hpp"
 
 namespace rt {
 
@@ -92,12 +93,13 @@ public:
 
     // Keeps an object alive until the end of the outermost running dispatch, tick or delivery
     // (released at once when nothing runs). Use it to destroy an object from inside its own handler.
-    void releaseLater(std::shared_ptr<void> object);
+    void releaseLater(std::shared_ptr<void> object) { releases_.releaseLater(std::move(object)); }
     template <class T>
     void releaseLater(std::unique_ptr<T> object) {
         releaseLater(std::shared_ptr<void>(std::shared_ptr<T>(std::move(object))));
     }
-    size_t pendingReleases() const { return released_.size(); }
+    size_t pendingReleases() const { return releases_.pending(); }
+    ReleaseQueue& releases() { return releases_; }
 
     // Between-tick deliveries (native status events, image-loader answers, app notices), in
     // arrival order; deliverPending() runs them one at a time, also at frame rate 0, and returns
@@ -134,18 +136,8 @@ public:
     // Called by Container::removeChild: ends a drag of the removed object or one below it.
     void noteRemoved(DisplayObject* object);
 
-    // Internal: dispatches hold a guard so releases wait until the outermost one ends.
-    struct Busy {
-        explicit Busy(Stage& s);
-        ~Busy();
-        Busy(const Busy&) = delete;
-        Busy& operator=(const Busy&) = delete;
-        Stage& stage;
-    };
-
 private:
     void advanceClips(Container& c);
-    void flushReleases();
     DisplayObject* deliverPointer(const char* type, Point p);
     void followDrag(Point p);
 
@@ -156,6 +148,8 @@ private:
         bool removed = false;
     };
 
+    // First, so that it outlives everything the stage's members release.
+    ReleaseQueue releases_;
     std::shared_ptr<Container> root_;
     double frameRate_ = 50;
     uint64_t frame_ = 0;
@@ -164,9 +158,7 @@ private:
     bool showDefaultContextMenu_ = true;
     bool focusTraversal_ = true;
     std::vector<std::shared_ptr<Handler>> handlers_;
-    std::vector<std::shared_ptr<void>> released_;
     std::deque<std::function<void()>> queue_;
-    int busy_ = 0;
     Point pointer_;
     std::weak_ptr<DisplayObject> drag_;
     std::weak_ptr<DisplayObject> pressed_;  // target of the last press, for the click
