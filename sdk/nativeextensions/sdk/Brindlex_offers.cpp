@@ -23,11 +23,11 @@ std::unique_ptr<helpers::promotions::PromotionsHelper> Brindlex::GetPromotions()
     Log(spec(Op::GetPromotions).name);
     const Text text = GetAllPromotions();
     if (!text) return nullptr;
-    // An array's elements, an object's member values, nothing for any other value.
+    // Read as the kit reads any list: an array's elements, an object's member values.
     const std::optional<rt::json::Value> decoded = helpers::utils::JSONHelper::JsonDecodeString(text);
     std::vector<BrindlexPromotionData> list;
     if (decoded) {
-        data::kinds::detail::forEachElement(*decoded, [&](const rt::json::Value& e) {
+        data::forEachElement(*decoded, [&](const rt::json::Value& e) {
             list.push_back(BrindlexPromotionData::FromJSONObject(e));
         });
     }

@@ -44,6 +44,17 @@ R readRecordFrom(Member source);
 template <class R>
 rt::json::Value toJSONValue(const R& record);
 
+// The elements of a list value as the kit reads lists: an array's in order, an object's member
+// values; nothing for any other value.
+template <class Fn>
+void forEachElement(const rt::json::Value& v, Fn&& fn) {
+    if (v.isArray()) {
+        for (const auto& e : v.items()) fn(e);
+    } else if (v.isObject()) {
+        for (const auto& m : v.members()) fn(m.second);
+    }
+}
+
 // Field kinds: the C++ type a field holds, its default, how a member is read into it and how it
 // is written back. A member that is absent or null leaves the default unless a kind says otherwise.
 namespace kinds {
@@ -136,18 +147,6 @@ struct SubRecord {
     static rt::json::Value write(const type& f) { return f ? toJSONValue(*f) : rt::json::Value(); }
 };
 
-namespace detail {
-// The elements of a present list value: an array's in order, an object's member values; none else.
-template <class Fn>
-void forEachElement(const rt::json::Value& v, Fn&& fn) {
-    if (v.isArray()) {
-        for (const auto& e : v.items()) fn(e);
-    } else if (v.isObject()) {
-        for (const auto& m : v.members()) fn(m.second);
-    }
-}
-}  // namespace detail
-
 // A list of records; a null or non-object element gives a record of defaults in its place.
 template <class R>
 struct List {
@@ -157,7 +156,7 @@ struct List {
         if (!isPresent(m)) return;
         std::vector<R> list;
         list.reserve(m->size());
-        detail::forEachElement(*m, [&](const rt::json::Value& e) { list.push_back(readRecordFrom<R>(&e)); });
+        forEachElement(*m, [&](const rt::json::Value& e) { list.push_back(readRecordFrom<R>(&e)); });
         f = std::move(list);
     }
     static rt::json::Value write(const type& f) {
@@ -181,7 +180,7 @@ struct IntList {
     static void read(type& f, Member m, std::string_view) {
         if (!isPresent(m)) return;
         std::vector<int32_t> list;
-        detail::forEachElement(*m, [&](const rt::json::Value& e) { list.push_back(toInt(e)); });
+        forEachElement(*m, [&](const rt::json::Value& e) { list.push_back(toInt(e)); });
         f = std::move(list);
     }
     static rt::json::Value write(const type& f) {

@@ -24,7 +24,7 @@ struct WholeNumberList : ::sdk::data::kinds::IntList {
     static void read(type& f, ::sdk::data::Member m, std::string_view) {
         if (!::sdk::data::isPresent(m)) return;
         std::vector<int32_t> list;
-        ::sdk::data::kinds::detail::forEachElement(*m, [&](const rt::json::Value& e) { list.push_back(element(e)); });
+        ::sdk::data::forEachElement(*m, [&](const rt::json::Value& e) { list.push_back(element(e)); });
         f = std::move(list);
     }
 };
