@@ -333,12 +333,15 @@ void game55_Final::LOGO_MORVIK() {
 
 // ---------------------------------------------------------------- screen flow
 
+void game55_Final::menuMusic() {
+    if (Zvuki::RETURN_NOMER() == 0) return;
+    rt::current().sound.stopAll();
+    Zvuki::STOP_MUSIC();
+    Zvuki::MAIN_MENU_MUSIC();
+}
+
 void game55_Final::Menu() {
-    if (Zvuki::RETURN_NOMER() != 0) {
-        rt::current().sound.stopAll();
-        Zvuki::STOP_MUSIC();
-        Zvuki::MAIN_MENU_MUSIC();
-    }
+    menuMusic();
     SOHRANENIE();
     if (!_MainMenu) {
         _MainMenu = std::make_unique<MainMenu>(*_camera);
@@ -535,11 +538,7 @@ void game55_Final::OCHISTKA() {
 }
 
 void game55_Final::START_LEVEL_PACK_MENU() {
-    if (Zvuki::RETURN_NOMER() != 0) {
-        rt::current().sound.stopAll();
-        Zvuki::STOP_MUSIC();
-        Zvuki::MAIN_MENU_MUSIC();
-    }
+    menuMusic();
     drop(_LevelP);
     _LevelP = std::make_unique<LevelPack>(*_camera);
     LevelPack& lp = *_LevelP;

@@ -130,6 +130,9 @@ private:
     void FAIL_ANIMATION(rt::Event& e);
     void scoreAnswer(int32_t frame);
 
+    // The menus' music rule, for the main menu and the level pack alike: unless the menu music
+    // is already selected, every sound stops and the menu music starts afresh.
+    void menuMusic();
     // Drops an object that may be on the stack below us (destroyed from its own event).
     template <class T>
     void drop(std::unique_ptr<T>& object);
