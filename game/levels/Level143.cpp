@@ -21,23 +21,16 @@ const FrameMotion& Level143::wheelMotion() {
 Level143::Level143(rt::Container& layer) : AllLevels("Level143") {
     makeScene(layer, "lvl43y");
     wheelMotion().attach(*_sprite);
-    wire("z_gnarl", "clickGnarl", &Level143::clickGnarl);
-    wire("z_her", "clickGnarl2", &Level143::clickGnarl2);
+    wire("z_gnarl", "clickGnarl", [this] { gag(291); });
+    wire("z_her", "clickGnarl2", [this] { gag(299); });
     wire("z_13", "click13", &Level143::click13);
     startRender(Counting::WhileNonZero);
 }
 
-void Level143::clickGnarl() {
+void Level143::gag(int32_t sound) {
     if (otchet != 0 || r1 != 0) return;
     clip("gnarl").showFrame(2);
-    Zvuki::PLAY_PROMO(291);
-    otchet = 100;
-}
-
-void Level143::clickGnarl2() {
-    if (otchet != 0 || r1 != 0) return;
-    clip("gnarl").showFrame(2);
-    Zvuki::PLAY_PROMO(299);
+    Zvuki::PLAY_PROMO(sound);
     otchet = 100;
 }
 

@@ -19,8 +19,9 @@ public:
     static const FrameMotion& wheelMotion();
 
 private:
-    void clickGnarl();
-    void clickGnarl2();
+    // The gag of both hotspots z_gnarl and z_her (handlers clickGnarl, clickGnarl2), which
+    // differ only by their sound.
+    void gag(int32_t sound);
     void click13();
     void clickRuletka();
     void timeline() override;
