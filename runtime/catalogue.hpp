@@ -92,7 +92,7 @@ public:
     // running the frame-1 actions before it returns: each child's first, in sibling order, each
     // once it is on its parent, then the clip's own. Throws UnknownAsset for an unknown name and
     // std::logic_error when loadText() was not followed by finish().
-    ClipPtr make(std::string_view name) const;
+    [[nodiscard]] ClipPtr make(std::string_view name) const;
 
 private:
     ClipPtr build(const std::shared_ptr<const SymbolDef>& symbol, const ChildDef* as, Container* parent) const;

@@ -83,7 +83,7 @@ public:
     void unregisterExtension(std::string_view id);
     bool has(std::string_view id) const;
     // A new context, or null when no extension of that id is present (or its factory gives none).
-    ContextPtr createContext(std::string_view id, std::string_view type);
+    [[nodiscard]] ContextPtr createContext(std::string_view id, std::string_view type);
     // Where calls on disposed contexts are logged (stderr when none is set).
     void setLog(Log* log) { log_ = log; }
 

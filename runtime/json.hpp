@@ -155,13 +155,13 @@ inline constexpr size_t kMaxInputBytes = 64u * 1024u * 1024u;
 // Invalid UTF-8 inside a string is an error at the offending byte. A repeated key keeps the last
 // value at the first place. Input longer than maxBytes or nesting deeper than maxDepth is an error.
 // The reader recurses once per nesting level, so maxDepth also bounds its stack use.
-ParseResult parse(std::string_view text, size_t maxDepth = kMaxDepth, size_t maxBytes = kMaxInputBytes);
+[[nodiscard]] ParseResult parse(std::string_view text, size_t maxDepth = kMaxDepth, size_t maxBytes = kMaxInputBytes);
 
 // Compact writer. Numbers in the shortest round-trip form a script engine prints
 // (1000000, 1e+21, 1e-7, 0.1; -0 as 0); non-finite numbers are written as null.
 // Strings are written byte for byte apart from escapes (no UTF-8 check on output).
 // A container met again inside itself (a cycle made through set/push) is written as null.
-std::string write(const Value& v);
+[[nodiscard]] std::string write(const Value& v);
 std::string formatNumber(double d);
 // Appends s as a quoted JSON string with control characters escaped.
 void writeString(std::string& out, std::string_view s);

@@ -47,8 +47,8 @@ public:
     static std::string className(int32_t id);
 
     // Builds the level on the layer: its scene becomes the layer's topmost child.
-    static MadeLevel make(int32_t id, rt::Container& layer);
-    static MadeLevel makeAtPosition(int32_t position, rt::Container& layer);
+    [[nodiscard]] static MadeLevel make(int32_t id, rt::Container& layer);
+    [[nodiscard]] static MadeLevel makeAtPosition(int32_t position, rt::Container& layer);
 };
 
 }  // namespace game

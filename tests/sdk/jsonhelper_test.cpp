@@ -72,7 +72,7 @@ TEST(JSONHelper, MalformedTextsLogOneLineEndingInTheInput) {
 TEST(JSONHelper, SecretsInTheInputAreMaskedInTheLine) {
     rt::Runtime runtime;
     runtime.device.setPlatform("android");  // the kit logs only where it is supported
-    JSONHelper::JsonDecodeString(std::string(R"({"token":"s3cr3t","x":)"));
+    static_cast<void>(JSONHelper::JsonDecodeString(std::string(R"({"token":"s3cr3t","x":)")));  // for its line
     ASSERT_EQ(runtime.log.lines().size(), 1u);
     EXPECT_EQ(runtime.log.lines()[0].find("s3cr3t"), std::string::npos);
     EXPECT_NE(runtime.log.lines()[0].find(R"("token":"***")"), std::string::npos);
@@ -86,7 +86,7 @@ TEST(KitLog, ARouteTakesTheLineAndMayWriteItThroughKitLog) {
         routed.emplace_back(text);
         sdk::kitLog(text);  // the facade's Log writes its debug line the same way
     });
-    JSONHelper::JsonDecodeString(std::string("{"));
+    static_cast<void>(JSONHelper::JsonDecodeString(std::string("{")));  // for its line
     sdk::setKitLogRoute(nullptr);
     ASSERT_EQ(routed.size(), 1u);
     EXPECT_EQ(routed[0].rfind("Json parse error: ", 0), 0u);

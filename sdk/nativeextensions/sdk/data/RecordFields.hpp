@@ -38,11 +38,11 @@ template <class Owner>
 using FieldTable = std::vector<Field<Owner>>;
 
 template <class R>
-R readRecord(const std::optional<std::string>& jsonString, const std::optional<rt::json::Value>& jsonObject);
+[[nodiscard]] R readRecord(const std::optional<std::string>& jsonString, const std::optional<rt::json::Value>& jsonObject);
 template <class R>
-R readRecordFrom(Member source);
+[[nodiscard]] R readRecordFrom(Member source);
 template <class R>
-rt::json::Value toJSONValue(const R& record);
+[[nodiscard]] rt::json::Value toJSONValue(const R& record);
 
 // The elements of a list value as the kit reads lists: an array's in order, an object's member
 // values; nothing for any other value.
@@ -341,8 +341,8 @@ rt::json::Value toJSONValue(const R& record) {
 
 // Declares the readers and the field table of a kit record inside its class.
 #define SDK_KIT_RECORD(X)                                                                    \
-    static X FromJSONString(const std::optional<std::string>& jsonString);                   \
-    static X FromJSONObject(const std::optional<::rt::json::Value>& jsonObject);             \
+    [[nodiscard]] static X FromJSONString(const std::optional<std::string>& jsonString);     \
+    [[nodiscard]] static X FromJSONObject(const std::optional<::rt::json::Value>& jsonObject); \
     static const ::sdk::data::FieldTable<X>& jsonFields()
 
 // Defines them in a source file from the rows of the field table, in read order.

@@ -32,6 +32,6 @@ namespace sdk::events {
 
 // The notification of a status event's code, built from its payload (none when the status event
 // had no text); null for a code that is not dispatched (unknown, other case, OPEN_PARENTAL_GATE).
-std::unique_ptr<rt::Event> makeNotification(std::string_view code, const Payload& payload);
+[[nodiscard]] std::unique_ptr<rt::Event> makeNotification(std::string_view code, const Payload& payload);
 
 }  // namespace sdk::events

@@ -14,7 +14,7 @@ public:
     // None or the empty text: a new empty object, nothing logged. A malformed text: a new empty
     // object and one log line "Json parse error: <reason> with input string: <text>". Otherwise
     // the decoded value itself; none for the text "null".
-    static std::optional<rt::json::Value> JsonDecodeString(const std::optional<std::string>& inString);
+    [[nodiscard]] static std::optional<rt::json::Value> JsonDecodeString(const std::optional<std::string>& inString);
 };
 
 }  // namespace sdk::helpers::utils
