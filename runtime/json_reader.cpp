@@ -1,14 +1,22 @@
-// Strict JSON reader: one pass over the bytes, recursive descent bounded by the depth limit.
+// Strict JSON reader: one pass over the bytes, recursive descent bounded by the depth limit,
+// into one arena per document.
 #include "runtime/json.hpp"
 
 #include "runtime/json_node.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <tuple>
+#include <optional>
+#include <string>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace rt::json {
 
@@ -28,8 +36,23 @@ constexpr auto kStringStop = [] {
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Moves p to the first byte that ends a plain run (or end), eight bytes at a time while it can.
+// Moves p to the first byte that ends a plain run (or end): sixteen bytes at a time with SSE2,
+// eight at a time in a machine word elsewhere, then byte by byte.
 inline const unsigned char* skipPlain(const unsigned char* p, const unsigned char* end) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i slash = _mm_set1_epi8('\\');
+    const __m128i space = _mm_set1_epi8(0x20);
+    while (end - p >= 16) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Signed: below 0x20 holds the control bytes and every byte from 0x80 on.
+        const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, slash)),
+                                          _mm_cmplt_epi8(w, space));
+        const int hit = _mm_movemask_epi8(stop);
+        if (hit) return p + __builtin_ctz(static_cast<unsigned>(hit));
+        p += 16;
+    }
+#endif
     constexpr uint64_t kOnes = 0x0101010101010101u;
     constexpr uint64_t kHigh = 0x8080808080808080u;
     while (end - p >= 8) {
@@ -99,17 +122,53 @@ inline size_t utf8Length(const unsigned char* p, const unsigned char* end) {
     return n;
 }
 
+// The bits of a value in a slot of the document being read; it holds no reference of its own.
+struct RawValue {
+    alignas(8) unsigned char bytes[sizeof(Value)];
+};
+
+// A member gathered while its object is open.
+struct RawMember {
+    const char* key;  // in the document's arena
+    uint32_t keyLength;
+    uint64_t hash;
+    size_t offset;  // of the key's opening quote
+    RawValue value;
+};
+
+// An open container, for the path of a repeated key.
+struct Open {
+    bool object;
+    size_t base;            // its first entry on the gathering stack
+    std::string_view key;   // an object's member being read
+};
+
+// A value being read into: it holds raw bits, which it gives up rather than releases.
+struct Slot {
+    Value v;
+    Slot() = default;
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+    ~Slot() { Internals::forget(v); }
+};
+
+inline void store(RawValue& to, const Value& from) { std::memcpy(to.bytes, static_cast<const void*>(&from), sizeof(Value)); }
+
 // Gathering stacks kept per thread between reads, so that a read reuses their capacity.
 struct Scratch {
-    std::vector<Value> items;
-    std::vector<Member> members;
+    std::vector<RawValue> items;
+    std::vector<RawMember> members;
+    std::vector<Open> open;
+    std::string decoded;
 
     void release() {
         constexpr size_t kKeep = 1u << 16;  // entries kept for the next read
         items.clear();
         members.clear();
-        if (items.capacity() > kKeep) std::vector<Value>().swap(items);
-        if (members.capacity() > kKeep) std::vector<Member>().swap(members);
+        open.clear();
+        if (items.capacity() > kKeep) std::vector<RawValue>().swap(items);
+        if (members.capacity() > kKeep) std::vector<RawMember>().swap(members);
+        if (decoded.capacity() > kKeep) std::string().swap(decoded);
     }
 };
 
@@ -123,14 +182,25 @@ public:
     ~Reader() { scratch_.release(); }
 
     ParseResult run() {
+        // One block for most documents: their nodes take about as many bytes as their text.
+        const size_t n = static_cast<size_t>(end_ - begin_);
+        arena_ = DocArena::create(n + 256, std::max<size_t>(4096, n / 4), false);
         ParseResult r;
-        Value v;
-        if (value(v, 0)) {
+        Slot top;
+        bool ok = value(top.v, 0);
+        if (ok) {
             skipSpace();
-            if (p_ != end_) fail(p_, "trailing text after the value");
-            else r.value = std::move(v);
+            if (p_ != end_) ok = fail(p_, "trailing text after the value");
         }
-        if (!r.value) r.error = std::move(error_);
+        if (ok && Internals::counted(top.v)) {
+            r.value.emplace();
+            copyBits(&*r.value, &top.v, 1);  // takes over the arena's first reference
+        } else {
+            if (ok) r.value = top.v;
+            arena_->destroy();
+        }
+        if (!ok) r.error = std::move(error_);
+        else r.repeatedKey = std::move(repeat_);
         return r;
     }
 
@@ -160,12 +230,17 @@ private:
             case '"': {
                 std::string_view s;
                 if (!string(s)) return false;
-                out = Internals::make(Kind::String, makeNode<StringNode>(std::string(s)));
+                auto* node = new (arena_->take(sizeof(StringNode) + s.size())) StringNode{{arena_}};
+                std::memcpy(node->bytes(), s.data(), s.size());
+                Internals::setNode(out, Kind::String, node, static_cast<uint32_t>(s.size()));
                 return true;
             }
-            case 't': return literal(out, "true", 4, Value(true));
-            case 'f': return literal(out, "false", 5, Value(false));
-            case 'n': return literal(out, "null", 4, Value());
+            case 't': return literal(out, "true", 4, true);
+            case 'f': return literal(out, "false", 5, false);
+            case 'n':
+                if (!startsWith("null", 4)) return fail(p_, "invalid literal");
+                p_ += 4;
+                return true;
             case '-':
             case '0': case '1': case '2': case '3': case '4':
             case '5': case '6': case '7': case '8': case '9': return number(out);
@@ -179,10 +254,10 @@ private:
         }
     }
 
-    bool literal(Value& out, const char* lit, size_t n, Value v) {
+    bool literal(Value& out, const char* lit, size_t n, bool b) {
         if (!startsWith(lit, n)) return fail(p_, "invalid literal");
         p_ += n;
-        out = std::move(v);
+        Internals::setBool(out, b);
         return true;
     }
 
@@ -191,20 +266,21 @@ private:
         return true;
     }
 
-    // Elements and members gather on shared stacks and move into a container of the exact size
-    // once it is closed, so containers never regrow while they are read.
+    // Elements and members gather on shared stacks and move into the arena at the exact size
+    // once their container is closed.
     bool array(Value& out, size_t depth) {
         if (!enter(depth)) return false;
         const size_t base = items_.size();
+        open_.push_back({false, base, {}});
         ++p_;
         skipSpace();
         if (p_ != end_ && *p_ == ']') {
             ++p_;
         } else {
             for (;;) {
-                Value v;
-                if (!value(v, depth + 1)) return false;
-                items_.push_back(std::move(v));
+                Slot v;
+                if (!value(v.v, depth + 1)) return false;
+                store(items_.emplace_back(), v.v);
                 skipSpace();
                 if (p_ == end_) return failEnd();
                 if (*p_ == ',') {
@@ -220,37 +296,68 @@ private:
                 return fail(p_, "expected ',' or ']'");
             }
         }
-        out = Value::array();
-        auto& items = Internals::arr(out).items;
-        items.reserve(items_.size() - base);
-        for (size_t i = base; i < items_.size(); ++i) items.push_back(std::move(items_[i]));
+        const auto n = static_cast<uint32_t>(items_.size() - base);
+        auto* node = new (arena_->take(sizeof(ArrayNode))) ArrayNode{{arena_}, nullptr, n, n, 0};
+        node->items = static_cast<Value*>(arena_->take(sizeof(Value) * n));
+        if (n) std::memcpy(static_cast<void*>(node->items), items_.data() + base, sizeof(Value) * n);
+        Internals::setNode(out, Kind::Array, node);
         items_.resize(base);
+        open_.pop_back();
         return true;
     }
 
     bool object(Value& out, size_t depth) {
         if (!enter(depth)) return false;
         const size_t base = members_.size();
+        const size_t self = open_.size();
+        open_.push_back({true, base, {}});
         ++p_;
         skipSpace();
+        // A repeated key is caught as it is read while the object is small (a filter of one
+        // bit per key's hash, then the hashes, then the bytes); from kIndexThreshold members on,
+        // by the index built when the object closes.
+        uint64_t seen = 0;
         if (p_ != end_ && *p_ == '}') {
             ++p_;
         } else {
             for (;;) {
                 if (p_ == end_) return failEnd();
                 if (*p_ != '"') return fail(p_, "expected a string key");
-                std::string_view view;
-                if (!string(view)) return false;
-                // The key is copied now: the view may point into decoded_, reused by the value.
-                const size_t at = members_.size();
-                members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(view), std::forward_as_tuple());
+                const unsigned char* keyAt = p_;
+                std::string_view key;
+                if (!string(key)) return false;
+                const uint64_t h = keyHash(key.data(), key.size());
+                size_t at = SIZE_MAX;
+                if (members_.size() - base < ObjectNode::kIndexThreshold) {
+                    const uint64_t bit = uint64_t{1} << (h >> 58);
+                    if (seen & bit) {
+                        for (size_t i = base; i < members_.size(); ++i) {
+                            const RawMember& m = members_[i];
+                            if (m.hash == h && m.keyLength == key.size() &&
+                                std::memcmp(m.key, key.data(), key.size()) == 0) {
+                                at = i;
+                                break;
+                            }
+                        }
+                    }
+                    seen |= bit;
+                }
+                if (at != SIZE_MAX) {
+                    noteRepeat(keyAt, self, {members_[at].key, key.size()});
+                } else {
+                    char* k = static_cast<char*>(arena_->take(key.size()));
+                    std::memcpy(k, key.data(), key.size());
+                    at = members_.size();
+                    members_.push_back({k, static_cast<uint32_t>(key.size()), h, static_cast<size_t>(keyAt - begin_), {}});
+                }
+                open_[self].key = {members_[at].key, key.size()};
                 skipSpace();
                 if (p_ == end_) return failEnd();
                 if (*p_ != ':') return fail(p_, "expected ':'");
                 ++p_;
-                Value v;
-                if (!value(v, depth + 1)) return false;
-                members_[at].second = std::move(v);
+                Slot v;
+                if (!value(v.v, depth + 1)) return false;
+                store(members_[at].value, v.v);
                 skipSpace();
                 if (p_ == end_) return failEnd();
                 if (*p_ == ',') {
@@ -266,10 +373,86 @@ private:
                 return fail(p_, "expected ',' or '}'");
             }
         }
-        out = Value::object();
-        Internals::obj(out).adopt(members_.begin() + static_cast<ptrdiff_t>(base), members_.end());
+        const size_t n = members_.size() - base;
+        auto* node = new (arena_->take(sizeof(ObjectNode))) ObjectNode{{arena_}, nullptr, nullptr, 0, 0, 0};
+        node->members = static_cast<Member*>(arena_->take(sizeof(Member) * n));
+        node->cap = static_cast<uint32_t>(n);
+        if (n < ObjectNode::kIndexThreshold) {
+            for (size_t i = 0; i < n; ++i) {
+                const RawMember& m = members_[base + i];
+                Member* to = new (&node->members[i]) Member(std::string_view(m.key, m.keyLength), Value());
+                std::memcpy(static_cast<void*>(&to->second), m.value.bytes, sizeof(Value));
+            }
+            node->size = static_cast<uint32_t>(n);
+        } else {
+            indexed(*node, base, self);
+        }
+        Internals::setNode(out, Kind::Object, node);
         members_.resize(base);
+        open_.pop_back();
         return true;
+    }
+
+    // Moves the members of a large object in through its index; a repeat met there puts its
+    // value in the place of the first.
+    void indexed(ObjectNode& node, size_t base, size_t self) {
+        const size_t n = members_.size() - base;
+        uint32_t cap = 64;
+        while (cap < n * 4) cap *= 2;
+        uint32_t* slots = static_cast<uint32_t*>(arena_->take(sizeof(uint32_t) * (cap + 1)));
+        std::memset(slots, 0, sizeof(uint32_t) * (cap + 1));
+        const uint32_t mask = slots[0] = cap - 1;
+        uint32_t count = 0;
+        for (size_t i = base; i < members_.size(); ++i) {
+            const RawMember& m = members_[i];
+            for (uint64_t s = m.hash & mask;; s = (s + 1) & mask) {
+                const uint32_t at = slots[1 + s];
+                if (at == 0) {
+                    Member* to = new (&node.members[count]) Member(std::string_view(m.key, m.keyLength), Value());
+                    std::memcpy(static_cast<void*>(&to->second), m.value.bytes, sizeof(Value));
+                    slots[1 + s] = ++count;
+                    break;
+                }
+                Member& e = node.members[at - 1];
+                if (e.first.size() == m.keyLength && std::memcmp(e.first.data(), m.key, m.keyLength) == 0) {
+                    std::memcpy(static_cast<void*>(&e.second), m.value.bytes, sizeof(Value));
+                    noteRepeat(begin_ + m.offset, self, e.first);
+                    break;
+                }
+            }
+        }
+        node.slots = slots;
+        node.size = count;
+    }
+
+    // Keeps the path of the repeat that comes first in the text (a large object's repeats are
+    // found only when it closes, after those inside it).
+    void noteRepeat(const unsigned char* at, size_t self, std::string_view key) {
+        const auto offset = static_cast<size_t>(at - begin_);
+        if (repeat_ && offset >= repeatOffset_) return;
+        repeatOffset_ = offset;
+        std::string path;
+        const auto step = [&path](std::string_view k) {
+            if (path.empty()) path.assign(k);
+            else path.append(".").append(k);
+        };
+        for (size_t i = 0; i < self; ++i) {
+            const Open& o = open_[i];
+            if (o.object) {
+                step(o.key);
+                continue;
+            }
+            // The element being read is the next one after those gathered so far.
+            size_t next = items_.size();
+            for (size_t j = i + 1; j < open_.size(); ++j)
+                if (!open_[j].object) {
+                    next = open_[j].base;
+                    break;
+                }
+            path += "[" + std::to_string(next - o.base) + "]";
+        }
+        step(key);
+        repeat_ = std::move(path);
     }
 
     // p_ is at the opening quote. out views the input when the string has no escapes, else
@@ -436,7 +619,7 @@ private:
                 return fail(start, "invalid number");
             }
         }
-        out = Internals::number(d);
+        Internals::setNumber(out, d);
         return true;
     }
 
@@ -444,11 +627,15 @@ private:
     const unsigned char* p_;
     const unsigned char* end_;
     size_t maxDepth_;
+    DocArena* arena_ = nullptr;
     ParseError error_;
-    std::string decoded_;
+    std::optional<std::string> repeat_;
+    size_t repeatOffset_ = 0;
     Scratch& scratch_ = scratch();
-    std::vector<Value>& items_ = scratch_.items;
-    std::vector<Member>& members_ = scratch_.members;
+    std::vector<RawValue>& items_ = scratch_.items;
+    std::vector<RawMember>& members_ = scratch_.members;
+    std::vector<Open>& open_ = scratch_.open;
+    std::string& decoded_ = scratch_.decoded;
 
     static Scratch& scratch() {
         thread_local Scratch s;
