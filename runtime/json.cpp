@@ -4,9 +4,12 @@
 #include "runtime/json_node.hpp"
 
 #include <algorithm>
+#include <ostream>
 #include <stdexcept>
 
 namespace rt::json {
+
+static_assert(sizeof(Value) == 16 && sizeof(Member) == 24, "a document costs its nodes' bytes");
 
 // ---- DocArena ----
 
@@ -90,6 +93,8 @@ void Value::release(Arena* arena) noexcept {
     static_cast<DocArena*>(arena)->destroy();
 }
 
+std::ostream& operator<<(std::ostream& o, Key k) { return o << k.view(); }
+
 size_t arenaBytes(const Value& v) { return Internals::counted(v) ? Internals::owner(v)->allocated : 0; }
 
 namespace {
@@ -123,10 +128,7 @@ void drop(const Value::Node& c, const Value& slot) {
 void cloneInto(DocArena* a, const Value& src, Value& dst) {
     switch (Internals::kind(src)) {
         case Kind::String: {
-            const std::string_view s = Internals::str(src);
-            auto* n = new (a->take(sizeof(StringNode) + s.size())) StringNode{{a}};
-            std::memcpy(n->bytes(), s.data(), s.size());
-            Internals::setNode(dst, Kind::String, n, static_cast<uint32_t>(s.size()));
+            Internals::setString(dst, StringNode::make(a, Internals::str(src)));
             return;
         }
         case Kind::Array: {
@@ -143,9 +145,7 @@ void cloneInto(DocArena* a, const Value& src, Value& dst) {
             n->members = static_cast<Member*>(a->take(sizeof(Member) * from.size));
             for (uint32_t i = 0; i < from.size; ++i) {
                 const Member& m = from.members[i];
-                char* k = static_cast<char*>(a->take(m.first.size()));
-                std::memcpy(k, m.first.data(), m.first.size());
-                Member* to = new (&n->members[i]) Member(std::string_view(k, m.first.size()), Value());
+                Member* to = new (&n->members[i]) Member(Internals::key(StringNode::make(a, m.first)), Value());
                 cloneInto(a, m.second, to->second);
             }
             n->buildIndex();
@@ -206,17 +206,15 @@ void ObjectNode::buildIndex() {
 
 Value::Value() = default;
 Value::Value(std::nullptr_t) {}
-Value::Value(bool b) : kind_(Kind::Bool), bool_(b) {}
+Value::Value(bool b) : kind_(Kind::Bool) { u_.boolean = b; }
 Value::Value(double d) : kind_(Kind::Number), u_{d} {}
 Value::Value(int v) : kind_(Kind::Number), u_{static_cast<double>(v)} {}
 Value::Value(int64_t v) : kind_(Kind::Number), u_{static_cast<double>(v)} {}
 Value::Value(std::string s) : Value(std::string_view(s)) {}
 Value::Value(std::string_view s) {
     if (s.size() > UINT32_MAX) throw std::length_error("JSON string longer than 4 GB");
-    DocArena* a = DocArena::create(sizeof(StringNode) + s.size(), 64, false);
-    auto* n = new (a->take(sizeof(StringNode) + s.size())) StringNode{{a}};
-    std::memcpy(n->bytes(), s.data(), s.size());
-    Internals::setNode(*this, Kind::String, n, static_cast<uint32_t>(s.size()));
+    DocArena* a = DocArena::create(StringNode::sizeFor(s.size()), 64, false);
+    Internals::setString(*this, StringNode::make(a, s));
 }
 // A null pointer is taken as null rather than handed to std::string.
 Value::Value(const char* s) {
@@ -251,7 +249,7 @@ bool Value::isString() const { return kind_ == Kind::String; }
 bool Value::isArray() const { return kind_ == Kind::Array; }
 bool Value::isObject() const { return kind_ == Kind::Object; }
 
-bool Value::asBool() const { return kind_ == Kind::Bool && bool_; }
+bool Value::asBool() const { return kind_ == Kind::Bool && u_.boolean; }
 double Value::asNumber() const { return kind_ == Kind::Number ? u_.number : 0.0; }
 Text Value::asString() const { return kind_ == Kind::String ? Text(Internals::str(*this)) : Text(); }
 
@@ -313,9 +311,15 @@ void Value::set(std::string_view key, Value v) {
         o.members = grown(a, o.members, o.size, cap, o.cap);
         o.cap = cap;
     }
-    char* k = static_cast<char*>(a->takeShared(key.size()));
-    std::memcpy(k, key.data(), key.size());
-    Member* m = new (&o.members[o.size]) Member(std::string_view(k, key.size()), Value());
+    StringNode* k;
+    {
+        // The key's node is made under the arena's lock, as takeShared does.
+        while (a->busy.test_and_set(std::memory_order_acquire)) {
+        }
+        k = StringNode::make(a, key);
+        a->busy.clear(std::memory_order_release);
+    }
+    Member* m = new (&o.members[o.size]) Member(Internals::key(k), Value());
     place(o, Kind::Object, m->second, std::move(v));
     ++o.size;
     if (o.slots && o.size * 2 <= o.slots[0] + 1) {
@@ -356,7 +360,7 @@ bool Value::operator==(const Value& other) const {
     if (kind_ != other.kind_) return false;
     switch (kind_) {
         case Kind::Null: return true;
-        case Kind::Bool: return bool_ == other.bool_;
+        case Kind::Bool: return u_.boolean == other.u_.boolean;
         case Kind::Number: return u_.number == other.u_.number;
         case Kind::String: return asString() == other.asString();
         case Kind::Array: return std::ranges::equal(items(), other.items());

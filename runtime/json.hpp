@@ -20,8 +20,11 @@
 #pragma once
 
 #include <atomic>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <span>
@@ -50,8 +53,47 @@ public:
     friend std::string operator+(Text a, const char* b) { return a.str().append(b); }
 };
 
+// The key of an object's member: a pointer to bytes its object's arena holds, their length in
+// the four bytes before them. It reads as a std::string_view and turns into a std::string
+// where one is asked for.
+class Key {
+public:
+    constexpr Key() = default;
+    std::string_view view() const {
+        if (!p_) return {};
+        uint32_t n;
+        std::memcpy(&n, p_ - sizeof n, sizeof n);
+        return {p_, n};
+    }
+    operator std::string_view() const { return view(); }
+    operator std::string() const { return std::string(view()); }
+    std::string str() const { return std::string(view()); }
+    const char* data() const { return p_; }
+    size_t size() const { return view().size(); }
+    bool empty() const { return size() == 0; }
+    const char* begin() const { return p_; }
+    const char* end() const { return p_ + size(); }
+    size_t find(char c, size_t from = 0) const { return view().find(c, from); }
+    size_t find(std::string_view s, size_t from = 0) const { return view().find(s, from); }
+
+    friend bool operator==(Key a, Key b) { return a.view() == b.view(); }
+    friend bool operator==(Key a, std::string_view b) { return a.view() == b; }
+    friend auto operator<=>(Key a, Key b) { return a.view() <=> b.view(); }
+    friend auto operator<=>(Key a, std::string_view b) { return a.view() <=> b; }
+    friend std::string operator+(std::string a, Key b) { return std::move(a.append(b.view())); }
+    friend std::string operator+(const char* a, Key b) { return std::string(a).append(b.view()); }
+    friend std::string operator+(Key a, std::string_view b) { return a.str().append(b); }
+    friend std::string operator+(Key a, const char* b) { return a.str().append(b); }
+    friend std::ostream& operator<<(std::ostream& o, Key k);
+
+private:
+    friend struct Internals;
+    explicit Key(const char* p) : p_(p) {}
+    const char* p_ = nullptr;
+};
+
 class Value;
-using Member = std::pair<Text, Value>;
+using Member = std::pair<Key, Value>;
 
 class Value {
 public:
@@ -124,21 +166,21 @@ private:
 
     union Payload {
         double number;
+        bool boolean;
         Node* node;  // String, Array or Object
     };
     Kind kind_ = Kind::Null;
-    bool bool_ = false;
     uint32_t length_ = 0;  // bytes of a string
     Payload u_{0.0};
 };
 
 inline Value::Value(const Value& other) noexcept
-    : kind_(other.kind_), bool_(other.bool_), length_(other.length_), u_(other.u_) {
+    : kind_(other.kind_), length_(other.length_), u_(other.u_) {
     if (counted()) u_.node->owner->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
 inline Value::Value(Value&& other) noexcept
-    : kind_(other.kind_), bool_(other.bool_), length_(other.length_), u_(other.u_) {
+    : kind_(other.kind_), length_(other.length_), u_(other.u_) {
     other.kind_ = Kind::Null;
 }
 
@@ -146,7 +188,6 @@ inline Value& Value::operator=(const Value& other) noexcept {
     if (other.counted()) other.u_.node->owner->refs.fetch_add(1, std::memory_order_relaxed);
     if (counted()) release(u_.node->owner);
     kind_ = other.kind_;
-    bool_ = other.bool_;
     length_ = other.length_;
     u_ = other.u_;
     return *this;
@@ -156,8 +197,7 @@ inline Value& Value::operator=(Value&& other) noexcept {
     if (this != &other) {
         if (counted()) release(u_.node->owner);
         kind_ = other.kind_;
-        bool_ = other.bool_;
-        length_ = other.length_;
+            length_ = other.length_;
         u_ = other.u_;
         other.kind_ = Kind::Null;
     }

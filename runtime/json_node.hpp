@@ -65,9 +65,22 @@ private:
     void* grow(size_t n);
 };
 
+// A string's bytes with their length before them; keys point at the bytes of one of these, so a
+// key and a string of the same text may share it.
 struct StringNode : Value::Node {
-    char* bytes() { return reinterpret_cast<char*>(this + 1); }
-    const char* bytes() const { return reinterpret_cast<const char*>(this + 1); }
+    uint32_t length;
+    char* bytes() { return reinterpret_cast<char*>(&length + 1); }
+    const char* bytes() const { return reinterpret_cast<const char*>(&length + 1); }
+
+    static constexpr size_t sizeFor(size_t n) { return sizeof(Value::Node) + sizeof(uint32_t) + n; }
+    // A node of s in arena a.
+    static StringNode* make(DocArena* a, std::string_view s) {
+        auto* n = static_cast<StringNode*>(a->take(sizeFor(s.size())));
+        n->owner = a;
+        n->length = static_cast<uint32_t>(s.size());
+        std::memcpy(n->bytes(), s.data(), s.size());
+        return n;
+    }
 };
 
 struct ArrayNode : Value::Node {
@@ -121,7 +134,7 @@ inline uint64_t keyHash(std::string_view k) { return keyHash(k.data(), k.size())
 
 struct Internals {
     static Kind kind(const Value& v) { return v.kind_; }
-    static bool boolean(const Value& v) { return v.bool_; }
+    static bool boolean(const Value& v) { return v.u_.boolean; }
     static double num(const Value& v) { return v.u_.number; }
     static Value::Node* node(const Value& v) { return v.u_.node; }
     static bool counted(const Value& v) { return v.counted(); }
@@ -129,6 +142,8 @@ struct Internals {
     static std::string_view str(const Value& v) {
         return {static_cast<const StringNode*>(v.u_.node)->bytes(), v.length_};
     }
+    static Key key(const StringNode* n) { return Key(n->bytes()); }
+    static void setString(Value& v, StringNode* n) { setNode(v, Kind::String, n, n->length); }
     static ArrayNode& arr(const Value& v) { return *static_cast<ArrayNode*>(v.u_.node); }
     static ObjectNode& obj(const Value& v) { return *static_cast<ObjectNode*>(v.u_.node); }
 
@@ -140,7 +155,8 @@ struct Internals {
     }
     static void setBool(Value& v, bool b) {
         v.kind_ = Kind::Bool;
-        v.bool_ = b;
+        v.u_.number = 0.0;
+        v.u_.boolean = b;
     }
     static void setNode(Value& v, Kind k, Value::Node* n, uint32_t length = 0) {
         v.kind_ = k;

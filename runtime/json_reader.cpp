@@ -129,8 +129,7 @@ struct RawValue {
 
 // A member gathered while its object is open.
 struct RawMember {
-    const char* key;  // in the document's arena
-    uint32_t keyLength;
+    StringNode* key;  // in the document's arena
     uint64_t hash;
     size_t offset;  // of the key's opening quote
     RawValue value;
@@ -154,12 +153,30 @@ struct Slot {
 
 inline void store(RawValue& to, const Value& from) { std::memcpy(to.bytes, static_cast<const void*>(&from), sizeof(Value)); }
 
+// A text already in the document: keys and short strings repeat, and are kept once. Entries of
+// earlier reads are told apart by their read's number, so the table is never cleared.
+struct Interned {
+    uint64_t hash;
+    StringNode* node;
+    uint32_t read;
+};
+
 // Gathering stacks kept per thread between reads, so that a read reuses their capacity.
 struct Scratch {
     std::vector<RawValue> items;
     std::vector<RawMember> members;
     std::vector<Open> open;
     std::string decoded;
+    std::vector<Interned> texts = std::vector<Interned>(256);
+    uint32_t read = 0;
+
+    // Starts a read: the table's entries of earlier reads count as empty.
+    void begin() {
+        if (++read == 0) {
+            std::fill(texts.begin(), texts.end(), Interned{});
+            read = 1;
+        }
+    }
 
     void release() {
         constexpr size_t kKeep = 1u << 16;  // entries kept for the next read
@@ -169,6 +186,10 @@ struct Scratch {
         if (items.capacity() > kKeep) std::vector<RawValue>().swap(items);
         if (members.capacity() > kKeep) std::vector<RawMember>().swap(members);
         if (decoded.capacity() > kKeep) std::string().swap(decoded);
+        if (texts.size() > kKeep) {
+            texts.assign(256, Interned{});
+            read = 0;
+        }
     }
 };
 
@@ -185,6 +206,7 @@ public:
         // One block for most documents: their nodes take about as many bytes as their text.
         const size_t n = static_cast<size_t>(end_ - begin_);
         arena_ = DocArena::create(n + 256, std::max<size_t>(4096, n / 4), false);
+        scratch_.begin();
         ParseResult r;
         Slot top;
         bool ok = value(top.v, 0);
@@ -230,9 +252,8 @@ private:
             case '"': {
                 std::string_view s;
                 if (!string(s)) return false;
-                auto* node = new (arena_->take(sizeof(StringNode) + s.size())) StringNode{{arena_}};
-                std::memcpy(node->bytes(), s.data(), s.size());
-                Internals::setNode(out, Kind::String, node, static_cast<uint32_t>(s.size()));
+                constexpr size_t kShared = 48;  // longer strings seldom repeat
+                Internals::setString(out, s.size() <= kShared ? intern(s, keyHash(s)) : StringNode::make(arena_, s));
                 return true;
             }
             case 't': return literal(out, "true", 4, true);
@@ -333,8 +354,8 @@ private:
                     if (seen & bit) {
                         for (size_t i = base; i < members_.size(); ++i) {
                             const RawMember& m = members_[i];
-                            if (m.hash == h && m.keyLength == key.size() &&
-                                std::memcmp(m.key, key.data(), key.size()) == 0) {
+                            if (m.hash == h && m.key->length == key.size() &&
+                                std::memcmp(m.key->bytes(), key.data(), key.size()) == 0) {
                                 at = i;
                                 break;
                             }
@@ -343,14 +364,12 @@ private:
                     seen |= bit;
                 }
                 if (at != SIZE_MAX) {
-                    noteRepeat(keyAt, self, {members_[at].key, key.size()});
+                    noteRepeat(keyAt, self, {members_[at].key->bytes(), key.size()});
                 } else {
-                    char* k = static_cast<char*>(arena_->take(key.size()));
-                    std::memcpy(k, key.data(), key.size());
                     at = members_.size();
-                    members_.push_back({k, static_cast<uint32_t>(key.size()), h, static_cast<size_t>(keyAt - begin_), {}});
+                    members_.push_back({intern(key, h), h, static_cast<size_t>(keyAt - begin_), {}});
                 }
-                open_[self].key = {members_[at].key, key.size()};
+                open_[self].key = {members_[at].key->bytes(), key.size()};
                 skipSpace();
                 if (p_ == end_) return failEnd();
                 if (*p_ != ':') return fail(p_, "expected ':'");
@@ -380,7 +399,7 @@ private:
         if (n < ObjectNode::kIndexThreshold) {
             for (size_t i = 0; i < n; ++i) {
                 const RawMember& m = members_[base + i];
-                Member* to = new (&node->members[i]) Member(std::string_view(m.key, m.keyLength), Value());
+                Member* to = new (&node->members[i]) Member(Internals::key(m.key), Value());
                 std::memcpy(static_cast<void*>(&to->second), m.value.bytes, sizeof(Value));
             }
             node->size = static_cast<uint32_t>(n);
@@ -408,13 +427,13 @@ private:
             for (uint64_t s = m.hash & mask;; s = (s + 1) & mask) {
                 const uint32_t at = slots[1 + s];
                 if (at == 0) {
-                    Member* to = new (&node.members[count]) Member(std::string_view(m.key, m.keyLength), Value());
+                    Member* to = new (&node.members[count]) Member(Internals::key(m.key), Value());
                     std::memcpy(static_cast<void*>(&to->second), m.value.bytes, sizeof(Value));
                     slots[1 + s] = ++count;
                     break;
                 }
                 Member& e = node.members[at - 1];
-                if (e.first.size() == m.keyLength && std::memcmp(e.first.data(), m.key, m.keyLength) == 0) {
+                if (e.first == std::string_view(m.key->bytes(), m.key->length)) {
                     std::memcpy(static_cast<void*>(&e.second), m.value.bytes, sizeof(Value));
                     noteRepeat(begin_ + m.offset, self, e.first);
                     break;
@@ -423,6 +442,38 @@ private:
         }
         node.slots = slots;
         node.size = count;
+    }
+
+    // The document's node of text s (of hash h), made at its first sight. A long run of
+    // colliding entries (only crafted input makes one) stops the search, at the cost of a copy.
+    StringNode* intern(std::string_view s, uint64_t h) {
+        std::vector<Interned>& t = scratch_.texts;
+        const size_t mask = t.size() - 1;
+        size_t i = h & mask;
+        for (int probes = 0; probes < 32; ++probes, i = (i + 1) & mask) {
+            Interned& e = t[i];
+            if (e.read != scratch_.read) {
+                StringNode* n = StringNode::make(arena_, s);
+                e = {h, n, scratch_.read};
+                if (++interned_ * 2 > t.size()) growTexts();
+                return n;
+            }
+            if (e.hash == h && e.node->length == s.size() && std::memcmp(e.node->bytes(), s.data(), s.size()) == 0)
+                return e.node;
+        }
+        return StringNode::make(arena_, s);
+    }
+
+    void growTexts() {
+        std::vector<Interned> bigger(scratch_.texts.size() * 2);
+        const size_t mask = bigger.size() - 1;
+        for (const Interned& e : scratch_.texts) {
+            if (e.read != scratch_.read) continue;
+            size_t i = e.hash & mask;
+            while (bigger[i].read == scratch_.read) i = (i + 1) & mask;
+            bigger[i] = e;
+        }
+        scratch_.texts.swap(bigger);
     }
 
     // Keeps the path of the repeat that comes first in the text (a large object's repeats are
@@ -631,6 +682,7 @@ private:
     ParseError error_;
     std::optional<std::string> repeat_;
     size_t repeatOffset_ = 0;
+    size_t interned_ = 0;
     Scratch& scratch_ = scratch();
     std::vector<RawValue>& items_ = scratch_.items;
     std::vector<RawMember>& members_ = scratch_.members;
