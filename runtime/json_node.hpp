@@ -163,6 +163,11 @@ struct Internals {
         v.length_ = length;
         v.u_.node = n;
     }
+    // The reader writes values as two words: the kind with a string's length, then the payload.
+    static constexpr void checkLayout() {
+        static_assert(sizeof(Kind) == 4 && offsetof(Value, kind_) == 0 && offsetof(Value, length_) == 4 &&
+                      offsetof(Value, u_) == 8 && sizeof(Value) == 16);
+    }
     // Gives up the reference v holds, leaving v null.
     static void forget(Value& v) { v.kind_ = Kind::Null; }
     static void release(DocArena* a) { Value::release(a); }

@@ -122,10 +122,24 @@ inline size_t utf8Length(const unsigned char* p, const unsigned char* end) {
     return n;
 }
 
-// The bits of a value in a slot of the document being read; it holds no reference of its own.
+// The bits of a value in a slot of the document being read, as two words: the kind with a
+// string's length, and the number or node. It holds no reference of its own. Values are
+// handed back in registers and stored a word at a time, never through a wider copy of
+// narrower stores.
 struct RawValue {
-    alignas(8) unsigned char bytes[sizeof(Value)];
+    uint64_t tag;
+    uint64_t payload;
 };
+constexpr uint64_t kFailed = ~uint64_t{0};  // the tag of a read that failed
+
+inline RawValue rawNode(Kind k, const void* node, uint32_t length = 0) {
+    return {static_cast<uint64_t>(k) | uint64_t{length} << 32, reinterpret_cast<uintptr_t>(node)};
+}
+inline RawValue rawNumber(double d) {
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof d);
+    return {static_cast<uint64_t>(Kind::Number), bits};
+}
 
 // A member gathered while its object is open.
 struct RawMember {
@@ -142,16 +156,12 @@ struct Open {
     std::string_view key;   // an object's member being read
 };
 
-// A value being read into: it holds raw bits, which it gives up rather than releases.
-struct Slot {
-    Value v;
-    Slot() = default;
-    Slot(const Slot&) = delete;
-    Slot& operator=(const Slot&) = delete;
-    ~Slot() { Internals::forget(v); }
-};
-
-inline void store(RawValue& to, const Value& from) { std::memcpy(to.bytes, static_cast<const void*>(&from), sizeof(Value)); }
+// A value's bits put into a slot of a Value's layout.
+inline void store(void* to, RawValue v) {
+    Internals::checkLayout();
+    std::memcpy(static_cast<char*>(to), &v.tag, 8);
+    std::memcpy(static_cast<char*>(to) + 8, &v.payload, 8);
+}
 
 // A text already in the document: keys and short strings repeat, and are kept once. Entries of
 // earlier reads are told apart by their read's number, so the table is never cleared.
@@ -208,25 +218,29 @@ public:
         arena_ = DocArena::create(n + 256, std::max<size_t>(4096, n / 4), false);
         scratch_.begin();
         ParseResult r;
-        Slot top;
-        bool ok = value(top.v, 0);
+        const RawValue top = value(0);
+        bool ok = top.tag != kFailed;
         if (ok) {
             skipSpace();
             if (p_ != end_) ok = fail(p_, "trailing text after the value");
         }
-        if (ok && Internals::counted(top.v)) {
+        if (ok) {
             r.value.emplace();
-            copyBits(&*r.value, &top.v, 1);  // takes over the arena's first reference
-        } else {
-            if (ok) r.value = top.v;
-            arena_->destroy();
+            store(&*r.value, top);  // takes over the arena's first reference, if it holds one
         }
+        if (!ok || !Internals::counted(*r.value)) arena_->destroy();
         if (!ok) r.error = std::move(error_);
         else r.repeatedKey = std::move(repeat_);
         return r;
     }
 
 private:
+    RawValue failed(const unsigned char* at, std::string message) {
+        fail(at, std::move(message));
+        return {kFailed, 0};
+    }
+    RawValue failedEnd() { return failed(end_, "unexpected end of input"); }
+
     bool fail(const unsigned char* at, std::string message) {
         error_.message = std::move(message);
         error_.offset = static_cast<size_t>(at - begin_);
@@ -243,43 +257,39 @@ private:
         return static_cast<size_t>(end_ - p_) >= n && std::memcmp(p_, lit, n) == 0;
     }
 
-    bool value(Value& out, size_t depth) {
+    RawValue value(size_t depth) {
         skipSpace();
-        if (p_ == end_) return failEnd();
+        if (p_ == end_) return failedEnd();
         switch (*p_) {
-            case '{': return object(out, depth);
-            case '[': return array(out, depth);
+            case '{': return object(depth);
+            case '[': return array(depth);
             case '"': {
                 std::string_view s;
-                if (!string(s)) return false;
+                if (!string(s)) return {kFailed, 0};
                 constexpr size_t kShared = 48;  // longer strings seldom repeat
-                Internals::setString(out, s.size() <= kShared ? intern(s, keyHash(s)) : StringNode::make(arena_, s));
-                return true;
+                StringNode* n = s.size() <= kShared ? intern(s, keyHash(s)) : StringNode::make(arena_, s);
+                return rawNode(Kind::String, n, n->length);
             }
-            case 't': return literal(out, "true", 4, true);
-            case 'f': return literal(out, "false", 5, false);
-            case 'n':
-                if (!startsWith("null", 4)) return fail(p_, "invalid literal");
-                p_ += 4;
-                return true;
+            case 't': return literal("true", 4, {static_cast<uint64_t>(Kind::Bool), 1});
+            case 'f': return literal("false", 5, {static_cast<uint64_t>(Kind::Bool), 0});
+            case 'n': return literal("null", 4, {static_cast<uint64_t>(Kind::Null), 0});
             case '-':
             case '0': case '1': case '2': case '3': case '4':
-            case '5': case '6': case '7': case '8': case '9': return number(out);
+            case '5': case '6': case '7': case '8': case '9': return number();
             case 'N':
-            case 'I': return fail(p_, "NaN and Infinity are not allowed");
-            case '/': return fail(p_, "comments are not allowed");
+            case 'I': return failed(p_, "NaN and Infinity are not allowed");
+            case '/': return failed(p_, "comments are not allowed");
             case 0xEF:
-                if (startsWith("\xEF\xBB\xBF", 3)) return fail(p_, "byte order mark is not allowed");
+                if (startsWith("\xEF\xBB\xBF", 3)) return failed(p_, "byte order mark is not allowed");
                 [[fallthrough]];
-            default: return fail(p_, "unexpected character");
+            default: return failed(p_, "unexpected character");
         }
     }
 
-    bool literal(Value& out, const char* lit, size_t n, bool b) {
-        if (!startsWith(lit, n)) return fail(p_, "invalid literal");
+    RawValue literal(const char* lit, size_t n, RawValue v) {
+        if (!startsWith(lit, n)) return failed(p_, "invalid literal");
         p_ += n;
-        Internals::setBool(out, b);
-        return true;
+        return v;
     }
 
     bool enter(size_t depth) {
@@ -289,8 +299,8 @@ private:
 
     // Elements and members gather on shared stacks and move into the arena at the exact size
     // once their container is closed.
-    bool array(Value& out, size_t depth) {
-        if (!enter(depth)) return false;
+    RawValue array(size_t depth) {
+        if (!enter(depth)) return {kFailed, 0};
         const size_t base = items_.size();
         open_.push_back({false, base, {}});
         ++p_;
@@ -299,36 +309,35 @@ private:
             ++p_;
         } else {
             for (;;) {
-                Slot v;
-                if (!value(v.v, depth + 1)) return false;
-                store(items_.emplace_back(), v.v);
+                const RawValue v = value(depth + 1);
+                if (v.tag == kFailed) return v;
+                items_.push_back(v);
                 skipSpace();
-                if (p_ == end_) return failEnd();
+                if (p_ == end_) return failedEnd();
                 if (*p_ == ',') {
                     ++p_;
                     skipSpace();
-                    if (p_ != end_ && *p_ == ']') return fail(p_, "trailing comma");
+                    if (p_ != end_ && *p_ == ']') return failed(p_, "trailing comma");
                     continue;
                 }
                 if (*p_ == ']') {
                     ++p_;
                     break;
                 }
-                return fail(p_, "expected ',' or ']'");
+                return failed(p_, "expected ',' or ']'");
             }
         }
         const auto n = static_cast<uint32_t>(items_.size() - base);
         auto* node = new (arena_->take(sizeof(ArrayNode))) ArrayNode{{arena_}, nullptr, n, n, 0};
         node->items = static_cast<Value*>(arena_->take(sizeof(Value) * n));
-        if (n) std::memcpy(static_cast<void*>(node->items), items_.data() + base, sizeof(Value) * n);
-        Internals::setNode(out, Kind::Array, node);
+        for (uint32_t i = 0; i < n; ++i) store(&node->items[i], items_[base + i]);
         items_.resize(base);
         open_.pop_back();
-        return true;
+        return rawNode(Kind::Array, node);
     }
 
-    bool object(Value& out, size_t depth) {
-        if (!enter(depth)) return false;
+    RawValue object(size_t depth) {
+        if (!enter(depth)) return {kFailed, 0};
         const size_t base = members_.size();
         const size_t self = open_.size();
         open_.push_back({true, base, {}});
@@ -342,11 +351,11 @@ private:
             ++p_;
         } else {
             for (;;) {
-                if (p_ == end_) return failEnd();
-                if (*p_ != '"') return fail(p_, "expected a string key");
+                if (p_ == end_) return failedEnd();
+                if (*p_ != '"') return failed(p_, "expected a string key");
                 const unsigned char* keyAt = p_;
                 std::string_view key;
-                if (!string(key)) return false;
+                if (!string(key)) return {kFailed, 0};
                 const uint64_t h = keyHash(key.data(), key.size());
                 size_t at = SIZE_MAX;
                 if (members_.size() - base < ObjectNode::kIndexThreshold) {
@@ -367,29 +376,32 @@ private:
                     noteRepeat(keyAt, self, {members_[at].key->bytes(), key.size()});
                 } else {
                     at = members_.size();
-                    members_.push_back({intern(key, h), h, static_cast<size_t>(keyAt - begin_), {}});
+                    RawMember& m = members_.emplace_back();
+                    m.key = intern(key, h);
+                    m.hash = h;
+                    m.offset = static_cast<size_t>(keyAt - begin_);
                 }
                 open_[self].key = {members_[at].key->bytes(), key.size()};
                 skipSpace();
-                if (p_ == end_) return failEnd();
-                if (*p_ != ':') return fail(p_, "expected ':'");
+                if (p_ == end_) return failedEnd();
+                if (*p_ != ':') return failed(p_, "expected ':'");
                 ++p_;
-                Slot v;
-                if (!value(v.v, depth + 1)) return false;
-                store(members_[at].value, v.v);
+                const RawValue v = value(depth + 1);
+                if (v.tag == kFailed) return v;
+                members_[at].value = v;
                 skipSpace();
-                if (p_ == end_) return failEnd();
+                if (p_ == end_) return failedEnd();
                 if (*p_ == ',') {
                     ++p_;
                     skipSpace();
-                    if (p_ != end_ && *p_ == '}') return fail(p_, "trailing comma");
+                    if (p_ != end_ && *p_ == '}') return failed(p_, "trailing comma");
                     continue;
                 }
                 if (*p_ == '}') {
                     ++p_;
                     break;
                 }
-                return fail(p_, "expected ',' or '}'");
+                return failed(p_, "expected ',' or '}'");
             }
         }
         const size_t n = members_.size() - base;
@@ -400,16 +412,15 @@ private:
             for (size_t i = 0; i < n; ++i) {
                 const RawMember& m = members_[base + i];
                 Member* to = new (&node->members[i]) Member(Internals::key(m.key), Value());
-                std::memcpy(static_cast<void*>(&to->second), m.value.bytes, sizeof(Value));
+                store(&to->second, m.value);
             }
             node->size = static_cast<uint32_t>(n);
         } else {
             indexed(*node, base, self);
         }
-        Internals::setNode(out, Kind::Object, node);
         members_.resize(base);
         open_.pop_back();
-        return true;
+        return rawNode(Kind::Object, node);
     }
 
     // Moves the members of a large object in through its index; a repeat met there puts its
@@ -428,13 +439,13 @@ private:
                 const uint32_t at = slots[1 + s];
                 if (at == 0) {
                     Member* to = new (&node.members[count]) Member(Internals::key(m.key), Value());
-                    std::memcpy(static_cast<void*>(&to->second), m.value.bytes, sizeof(Value));
+                    store(&to->second, m.value);
                     slots[1 + s] = ++count;
                     break;
                 }
                 Member& e = node.members[at - 1];
                 if (e.first == std::string_view(m.key->bytes(), m.key->length)) {
-                    std::memcpy(static_cast<void*>(&e.second), m.value.bytes, sizeof(Value));
+                    store(&e.second, m.value);
                     noteRepeat(begin_ + m.offset, self, e.first);
                     break;
                 }
@@ -601,14 +612,14 @@ private:
         return true;
     }
 
-    bool number(Value& out) {
+    RawValue number() {
         const unsigned char* start = p_;
         const bool negative = *p_ == '-';
         if (negative) {
             ++p_;
-            if (p_ != end_ && *p_ == 'I') return fail(start, "NaN and Infinity are not allowed");
+            if (p_ != end_ && *p_ == 'I') return failed(start, "NaN and Infinity are not allowed");
         }
-        if (p_ == end_ || !isDigit(*p_)) return fail(p_, "expected a digit");
+        if (p_ == end_ || !isDigit(*p_)) return failed(p_, "expected a digit");
 
         // Up to 19 significant digits go into the mantissa; value = mantissa * 10^exp10.
         uint64_t mantissa = 0;
@@ -617,7 +628,7 @@ private:
         bool dropped = false;
         if (*p_ == '0') {
             ++p_;
-            if (p_ != end_ && isDigit(*p_)) return fail(p_, "leading zeros are not allowed");
+            if (p_ != end_ && isDigit(*p_)) return failed(p_, "leading zeros are not allowed");
         } else {
             for (; p_ != end_ && isDigit(*p_); ++p_) {
                 if (digits < 19) {
@@ -631,7 +642,7 @@ private:
         }
         if (p_ != end_ && *p_ == '.') {
             ++p_;
-            if (p_ == end_ || !isDigit(*p_)) return fail(p_, "expected a digit after the decimal point");
+            if (p_ == end_ || !isDigit(*p_)) return failed(p_, "expected a digit after the decimal point");
             for (; p_ != end_ && isDigit(*p_); ++p_) {
                 if (digits < 19) {
                     mantissa = mantissa * 10 + (*p_ - '0');
@@ -646,7 +657,7 @@ private:
             ++p_;
             bool expNegative = false;
             if (p_ != end_ && (*p_ == '+' || *p_ == '-')) expNegative = *p_++ == '-';
-            if (p_ == end_ || !isDigit(*p_)) return fail(p_, "expected a digit in the exponent");
+            if (p_ == end_ || !isDigit(*p_)) return failed(p_, "expected a digit in the exponent");
             int64_t e = 0;
             for (; p_ != end_ && isDigit(*p_); ++p_)
                 if (e < 1000000000) e = e * 10 + (*p_ - '0');
@@ -667,11 +678,10 @@ private:
                 const double magnitude = exp10 + digits > 0 ? std::numeric_limits<double>::infinity() : 0.0;
                 d = negative ? -magnitude : magnitude;
             } else if (r.ec != std::errc() || r.ptr != reinterpret_cast<const char*>(p_)) {
-                return fail(start, "invalid number");
+                return failed(start, "invalid number");
             }
         }
-        Internals::setNumber(out, d);
-        return true;
+        return rawNumber(d);
     }
 
     const unsigned char* begin_;
