@@ -171,6 +171,34 @@ struct Interned {
     uint32_t read;
 };
 
+// A key seen at a place of an object, for the object after it at the same depth.
+struct Predicted {
+    StringNode* node;
+    uint64_t hash;
+    uint32_t read;
+};
+
+// Whether node holds the bytes of s: short texts by overlapping words, within both.
+inline bool sameBytes(const StringNode* node, std::string_view s) {
+    const size_t n = s.size();
+    if (node->length != n) return false;
+    const char* a = node->bytes();
+    const char* b = s.data();
+    const auto word = [](const char* p, auto w) {
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    if (n >= 8) {
+        if (n > 16) return std::memcmp(a, b, n) == 0;
+        return word(a, uint64_t{}) == word(b, uint64_t{}) && word(a + n - 8, uint64_t{}) == word(b + n - 8, uint64_t{});
+    }
+    if (n >= 4)
+        return word(a, uint32_t{}) == word(b, uint32_t{}) && word(a + n - 4, uint32_t{}) == word(b + n - 4, uint32_t{});
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // Gathering stacks kept per thread between reads, so that a read reuses their capacity.
 struct Scratch {
     std::vector<RawValue> items;
@@ -178,6 +206,7 @@ struct Scratch {
     std::vector<Open> open;
     std::string decoded;
     std::vector<Interned> texts = std::vector<Interned>(256);
+    std::vector<std::vector<Predicted>> shapes;  // by depth
     uint32_t read = 0;
 
     // Starts a read: the table's entries of earlier reads count as empty.
@@ -356,15 +385,26 @@ private:
                 const unsigned char* keyAt = p_;
                 std::string_view key;
                 if (!string(key)) return {kFailed, 0};
-                const uint64_t h = keyHash(key.data(), key.size());
+                // Objects side by side in an array mostly share their keys in order: the key at
+                // this place in the last object read at this depth is tried first.
+                const size_t place = members_.size() - base;
+                std::vector<Predicted>& shape = shapeAt(depth);
+                StringNode* node = nullptr;
+                uint64_t h;
+                if (place < shape.size() && shape[place].read == scratch_.read &&
+                    sameBytes(shape[place].node, key)) {
+                    node = shape[place].node;
+                    h = shape[place].hash;
+                } else {
+                    h = keyHash(key.data(), key.size());
+                }
                 size_t at = SIZE_MAX;
                 if (members_.size() - base < ObjectNode::kIndexThreshold) {
                     const uint64_t bit = uint64_t{1} << (h >> 58);
                     if (seen & bit) {
                         for (size_t i = base; i < members_.size(); ++i) {
                             const RawMember& m = members_[i];
-                            if (m.hash == h && m.key->length == key.size() &&
-                                std::memcmp(m.key->bytes(), key.data(), key.size()) == 0) {
+                            if (m.hash == h && sameBytes(m.key, key)) {
                                 at = i;
                                 break;
                             }
@@ -377,7 +417,12 @@ private:
                 } else {
                     at = members_.size();
                     RawMember& m = members_.emplace_back();
-                    m.key = intern(key, h);
+                    if (!node) {
+                        node = intern(key, h);
+                        if (place < shape.size()) shape[place] = {node, h, scratch_.read};
+                        else if (place == shape.size()) shape.push_back({node, h, scratch_.read});
+                    }
+                    m.key = node;
                     m.hash = h;
                     m.offset = static_cast<size_t>(keyAt - begin_);
                 }
@@ -455,6 +500,12 @@ private:
         node.size = count;
     }
 
+    std::vector<Predicted>& shapeAt(size_t depth) {
+        std::vector<std::vector<Predicted>>& shapes = scratch_.shapes;
+        if (depth >= shapes.size()) shapes.resize(depth + 1);
+        return shapes[depth];
+    }
+
     // The document's node of text s (of hash h), made at its first sight. A long run of
     // colliding entries (only crafted input makes one) stops the search, at the cost of a copy.
     StringNode* intern(std::string_view s, uint64_t h) {
@@ -469,7 +520,7 @@ private:
                 if (++interned_ * 2 > t.size()) growTexts();
                 return n;
             }
-            if (e.hash == h && e.node->length == s.size() && std::memcmp(e.node->bytes(), s.data(), s.size()) == 0)
+            if (e.hash == h && sameBytes(e.node, s))
                 return e.node;
         }
         return StringNode::make(arena_, s);
