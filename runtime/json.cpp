@@ -61,22 +61,22 @@ void DocArena::listForeign(Value::Node* c, Kind k) {
     busy.clear(std::memory_order_release);
 }
 
+// A group goes whole: first what its arenas hold of other groups, then their blocks.
 void DocArena::destroy() noexcept {
-    if (foreign) {
-        const auto letGo = [this](const Value& v) {
-            if (Internals::counted(v) && Internals::owner(v) != this) Internals::release(Internals::owner(v));
-        };
-        for (const auto& [node, kind] : *foreign) {
-            if (kind == Kind::Array) {
-                const auto* a = static_cast<const ArrayNode*>(node);
-                for (uint32_t i = 0; i < a->size; ++i) letGo(a->items[i]);
-            } else {
-                const auto* o = static_cast<const ObjectNode*>(node);
-                for (uint32_t i = 0; i < o->size; ++i) letGo(o->members[i].second);
-            }
-        }
-        delete foreign;
+    eachOfGroup([this](DocArena* a) {
+        a->eachListed([this](const Value& v) {
+            if (Internals::group(v) != this) Internals::release(Internals::owner(v));
+        });
+    });
+    if (joined) {
+        for (DocArena* a : *joined) a->freeBlocks();
+        delete joined;
     }
+    freeBlocks();
+}
+
+void DocArena::freeBlocks() noexcept {
+    delete foreign;
     for (Block* b = blocks; b;) {
         Block* next = b->next;
         ::operator delete(b);
@@ -88,6 +88,7 @@ void DocArena::destroy() noexcept {
 
 // The last holder frees without an atomic write: no one else can add a reference then.
 void Value::release(Arena* arena) noexcept {
+    arena = arena->root();
     if (arena->refs.load(std::memory_order_acquire) != 1 && arena->refs.fetch_sub(1, std::memory_order_acq_rel) != 1)
         return;
     static_cast<DocArena*>(arena)->destroy();
@@ -101,17 +102,75 @@ namespace {
 
 DocArena* home(const Value::Node& n) { return static_cast<DocArena*>(n.owner); }
 
-// Puts v into a slot of container c, taking over v's reference: a value of c's own arena keeps
-// none (the arena holds itself), one of another arena keeps its reference until it leaves.
+// Whether group `from` holds, itself or through other groups, a value of group `to`.
+bool reaches(DocArena* from, DocArena* to, std::vector<DocArena*>& seen) {
+    if (std::find(seen.begin(), seen.end(), from) != seen.end()) return false;
+    seen.push_back(from);
+    bool found = false;
+    from->eachOfGroup([&](DocArena* a) {
+        a->eachListed([&](const Value& v) {
+            DocArena* g = Internals::group(v);
+            if (!found && g != from) found = g == to || reaches(g, to, seen);
+        });
+    });
+    return found;
+}
+
+// Joins group o to group h (both roots): the counts of o's handles move to h, and counted
+// references between the two become the group's own.
+void join(DocArena* o, DocArena* h) {
+    uint32_t inner = 0;
+    const auto countInto = [&inner](DocArena* from, DocArena* to) {
+        from->eachOfGroup([&](DocArena* a) {
+            a->eachListed([&](const Value& v) { inner += Internals::group(v) == to; });
+        });
+    };
+    countInto(o, h);
+    countInto(h, o);
+    h->refs.fetch_add(o->refs.load(std::memory_order_acquire) - inner, std::memory_order_acq_rel);
+    if (!h->joined) h->joined = new std::vector<DocArena*>;
+    o->eachOfGroup([h](DocArena* a) {
+        a->group = h;
+        h->joined->push_back(a);
+    });
+    delete o->joined;
+    o->joined = nullptr;
+}
+
+// Puts v into a slot of container c, taking over v's reference: a value of c's own group keeps
+// none (the group holds itself), one of another group keeps its reference until it leaves.
 template <class N>
 void place(N& c, Kind k, Value& slot, Value&& v) {
     if (Internals::counted(v)) {
-        DocArena* h = home(c);
-        if (Internals::owner(v) == h) {
+        DocArena* h = home(c)->root();
+        DocArena* o = Internals::group(v);
+        if (Internals::kind(v) == Kind::String && o != h) {
+            // A string of another group is copied in: texts never change, and the copy keeps no
+            // other document alive.
+            const Value from = std::move(v);
+            DocArena* a = home(c);
+            while (a->busy.test_and_set(std::memory_order_acquire)) {
+            }
+            StringNode* n = StringNode::make(a, Internals::str(from));
+            a->busy.clear(std::memory_order_release);
+            new (&slot) Value();
+            Internals::setString(slot, n);
+            return;
+        }
+        if (o != h) {
+            // A container that holds values of this group, itself or through others, would
+            // make a ring of arenas that hold each other: the two groups become one instead.
+            std::vector<DocArena*> seen;
+            if (reaches(o, h, seen)) {
+                join(o, h);
+                o = h;
+            }
+        }
+        if (o == h) {
             // The caller holds c, so this never takes the count to zero.
             h->refs.fetch_sub(1, std::memory_order_relaxed);
         } else if (!c.listed) {
-            h->listForeign(&c, k);
+            home(c)->listForeign(&c, k);
             c.listed = 1;
         }
     }
@@ -121,7 +180,7 @@ void place(N& c, Kind k, Value& slot, Value&& v) {
 
 // Lets go of what a slot holds before it is overwritten or dropped.
 void drop(const Value::Node& c, const Value& slot) {
-    if (Internals::counted(slot) && Internals::owner(slot) != home(c)) Internals::release(Internals::owner(slot));
+    if (Internals::counted(slot) && Internals::group(slot) != home(c)->root()) Internals::release(Internals::owner(slot));
 }
 
 // A container, string or scalar copied into arena a, sharing nothing.

@@ -15,8 +15,10 @@
 // Handles are counted atomically per arena, so values may be handed to and freed on other
 // threads; one container is not to be changed from two threads at once. clone() and == recurse
 // per nesting level (bounded by the reader's depth limit for parsed values). A container put
-// inside itself or its own document costs nothing; two arenas that hold values of each other
-// are never freed. The writer writes a container met again inside itself as null.
+// inside itself or its own document costs nothing. A container put into a document whose values
+// it holds (directly or through other arenas) joins its arena to the document's, so that the two
+// are freed together; that is not to happen while another thread copies or frees handles into
+// either. The writer writes a container met again inside itself as null.
 #pragma once
 
 #include <atomic>
@@ -153,6 +155,9 @@ public:
     // Implementation detail: the arena a document lives in, counted by the handles into it.
     struct Arena {
         std::atomic<uint32_t> refs{1};
+        // Set when the arena has joined another's group: that one then holds the count for both.
+        Arena* group = nullptr;
+        Arena* root() { return group ? group : this; }
     };
     // Every string, array and object payload starts with the arena that holds it.
     struct Node {
@@ -176,7 +181,7 @@ private:
 
 inline Value::Value(const Value& other) noexcept
     : kind_(other.kind_), length_(other.length_), u_(other.u_) {
-    if (counted()) u_.node->owner->refs.fetch_add(1, std::memory_order_relaxed);
+    if (counted()) u_.node->owner->root()->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
 inline Value::Value(Value&& other) noexcept
@@ -185,7 +190,7 @@ inline Value::Value(Value&& other) noexcept
 }
 
 inline Value& Value::operator=(const Value& other) noexcept {
-    if (other.counted()) other.u_.node->owner->refs.fetch_add(1, std::memory_order_relaxed);
+    if (other.counted()) other.u_.node->owner->root()->refs.fetch_add(1, std::memory_order_relaxed);
     if (counted()) release(u_.node->owner);
     kind_ = other.kind_;
     length_ = other.length_;

@@ -60,8 +60,22 @@ struct DocArena : Value::Arena {
     bool doubling;
     std::atomic_flag busy = ATOMIC_FLAG_INIT;
     std::vector<std::pair<Value::Node*, Kind>>* foreign = nullptr;
+    std::vector<DocArena*>* joined = nullptr;  // of a group's root: the arenas that joined it
+
+    DocArena* root() { return static_cast<DocArena*>(Value::Arena::root()); }
+    // Calls fn with every counted value the arena's listed containers hold.
+    template <class Fn>
+    void eachListed(Fn&& fn) const;
+    // Calls fn with each arena of the group of this root.
+    template <class Fn>
+    void eachOfGroup(Fn&& fn) {
+        fn(this);
+        if (joined)
+            for (DocArena* a : *joined) fn(a);
+    }
 
 private:
+    void freeBlocks() noexcept;
     void* grow(size_t n);
 };
 
@@ -139,6 +153,7 @@ struct Internals {
     static Value::Node* node(const Value& v) { return v.u_.node; }
     static bool counted(const Value& v) { return v.counted(); }
     static DocArena* owner(const Value& v) { return static_cast<DocArena*>(v.u_.node->owner); }
+    static DocArena* group(const Value& v) { return owner(v)->root(); }
     static std::string_view str(const Value& v) {
         return {static_cast<const StringNode*>(v.u_.node)->bytes(), v.length_};
     }
@@ -179,6 +194,22 @@ inline void copyBits(Value* dst, const Value* src, size_t n) {
 }
 inline void copyBits(Member* dst, const Member* src, size_t n) {
     std::memcpy(static_cast<void*>(dst), static_cast<const void*>(src), n * sizeof(Member));
+}
+
+template <class Fn>
+void DocArena::eachListed(Fn&& fn) const {
+    if (!foreign) return;
+    for (const auto& [node, kind] : *foreign) {
+        if (kind == Kind::Array) {
+            const auto* a = static_cast<const ArrayNode*>(node);
+            for (uint32_t i = 0; i < a->size; ++i)
+                if (Internals::counted(a->items[i])) fn(a->items[i]);
+        } else {
+            const auto* o = static_cast<const ObjectNode*>(node);
+            for (uint32_t i = 0; i < o->size; ++i)
+                if (Internals::counted(o->members[i].second)) fn(o->members[i].second);
+        }
+    }
 }
 
 }  // namespace rt::json

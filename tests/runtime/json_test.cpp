@@ -520,6 +520,33 @@ TEST(JsonValue, ValuesOfOtherDocumentsLiveAsLongAsTheirHolder) {
     EXPECT_EQ(deep.members()[0].second.asString(), "value");
 }
 
+// A record rebuilt from its own values and put back (as the game's save does) makes documents
+// that hold each other; they are freed together all the same (the sanitizer build's leak check
+// sees it), and sharing holds across them.
+TEST(JsonValue, DocumentsThatHoldEachOtherAreFreedTogether) {
+    Value record = parseOk(R"({"info":[1,{"x":1},"kept"],"other":{"y":2}})");
+    for (int save = 0; save < 3; ++save) {
+        Value list = Value::array();
+        for (const Value& v : record.get("info")->items()) list.push(v);
+        record.set("info", list);
+        list.push(save);
+        EXPECT_EQ(record.get("info")->size(), 4u + static_cast<size_t>(save));
+    }
+    Value x = record.get("info")->at(1);
+    x.set("z", 2);
+    EXPECT_EQ(write(*record.get("info")), R"([1,{"x":1,"z":2},"kept",0,1,2])");
+    // A ring through a third document.
+    Value a = parseOk(R"({"a":{"n":1}})");
+    Value b = parseOk(R"({"b":{"n":2}})");
+    Value c = Value::object();
+    b.set("fromA", *a.get("a"));
+    c.set("fromB", b);
+    a.set("fromC", c);
+    a.get("a")->set("seen", true);
+    EXPECT_EQ(write(*c.get("fromB")->get("fromA")), R"({"n":1,"seen":true})");
+    EXPECT_EQ(write(a), R"({"a":{"n":1,"seen":true},"fromC":{"fromB":{"b":{"n":2},"fromA":{"n":1,"seen":true}}}})");
+}
+
 TEST(JsonValue, ObjectLookupSmallAndIndexed) {
     for (int n : {3, 15, 16, 17, 200}) {
         SCOPED_TRACE(n);
