@@ -102,17 +102,26 @@ namespace {
 
 DocArena* home(const Value::Node& n) { return static_cast<DocArena*>(n.owner); }
 
-// Whether group `from` holds, itself or through other groups, a value of group `to`.
-bool reaches(DocArena* from, DocArena* to, std::vector<DocArena*>& seen) {
-    if (std::find(seen.begin(), seen.end(), from) != seen.end()) return false;
-    seen.push_back(from);
+// Whether group `from` holds, itself or through other groups, a value of group `to`; the groups
+// on the way that do are gathered in `ring`. Groups never hold each other round (a ring is
+// joined as it would form), so each group's answer is kept in `known`.
+bool reaches(DocArena* from, DocArena* to, std::vector<std::pair<DocArena*, bool>>& known,
+             std::vector<DocArena*>& ring) {
+    for (const auto& [g, answer] : known)
+        if (g == from) return answer;
+    const size_t at = known.size();
+    known.emplace_back(from, false);
     bool found = false;
     from->eachOfGroup([&](DocArena* a) {
         a->eachListed([&](const Value& v) {
             DocArena* g = Internals::group(v);
-            if (!found && g != from) found = g == to || reaches(g, to, seen);
+            if (g == from) return;
+            if (g == to) found = true;
+            else if (reaches(g, to, known, ring)) found = true;
         });
     });
+    known[at].second = found;
+    if (found) ring.push_back(from);
     return found;
 }
 
@@ -159,10 +168,11 @@ void place(N& c, Kind k, Value& slot, Value&& v) {
         }
         if (o != h) {
             // A container that holds values of this group, itself or through others, would
-            // make a ring of arenas that hold each other: the two groups become one instead.
-            std::vector<DocArena*> seen;
-            if (reaches(o, h, seen)) {
-                join(o, h);
+            // make a ring of arenas that hold each other: the groups of the ring become one.
+            std::vector<std::pair<DocArena*, bool>> known;
+            std::vector<DocArena*> ring;
+            if (reaches(o, h, known, ring)) {
+                for (DocArena* g : ring) join(g, h);
                 o = h;
             }
         }
