@@ -197,10 +197,11 @@ private:
                 if (!enter(v)) break;
                 put('[');
                 bool first = true;
-                for (const Value& item : v.items()) {
+                const ArrayNode& a = Internals::arr(v);
+                for (uint32_t i = 0; i < a.size; ++i) {
                     if (!first) put(',');
                     first = false;
-                    value(item);
+                    value(a.items[i]);
                 }
                 put(']');
                 path_.pop_back();
@@ -210,11 +211,20 @@ private:
                 if (!enter(v)) break;
                 put('{');
                 bool first = true;
-                for (const Member& m : v.members()) {
-                    if (!first) put(',');
+                const ObjectNode& o = Internals::obj(v);
+                for (uint32_t i = 0; i < o.size; ++i) {
+                    const Member& m = o.members[i];
+                    const std::string_view key = m.first;
+                    // The separator, the quoted key and the colon in one piece.
+                    char* const start = room(key.size() * 6 + 4);
+                    char* out = start;
+                    if (!first) *out++ = ',';
                     first = false;
-                    string(m.first);
-                    put(':');
+                    *out++ = '"';
+                    out = escapeInto(out, key.data(), key.data() + key.size());
+                    *out++ = '"';
+                    *out++ = ':';
+                    pos_ += static_cast<size_t>(out - start);
                     value(m.second);
                 }
                 put('}');
