@@ -25,6 +25,22 @@ void BM_ReadCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCatalogue)->Unit(benchmark::kMillisecond);
 
+// Record building alone, from a catalogue read once.
+void BM_RecordsFromParsedCatalogue(benchmark::State& state) {
+    rt::Runtime runtime;
+    const std::string text = bench_docs::catalogueText(1u << 20);
+    const std::optional<rt::json::Value> doc = rt::json::parse(text).value;
+    size_t items = 0;
+    for (auto _ : state) {
+        auto data = sdk::data::gamedata::BrindlexGameData::FromJSONObject(doc);
+        items = data.items ? data.items->size() : 0;
+        benchmark::DoNotOptimize(data);
+    }
+    if (!runtime.log.lines().empty() || items == 0) state.SkipWithError("the catalogue did not read");
+    state.counters["items"] = static_cast<double>(items);
+}
+BENCHMARK(BM_RecordsFromParsedCatalogue)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 namespace {

@@ -21,79 +21,6 @@ namespace {
 
 constexpr int32_t kMaxFrames = 1000000;
 
-// JSON keeps the last of two equal keys; a catalogue would then lose a symbol or a child
-// silently. This walk over text that has already parsed finds the first repeated key.
-class DuplicateKeys {
-public:
-    explicit DuplicateKeys(std::string_view t) : t_(t) {}
-    std::optional<std::string> find() {
-        value("");
-        return found_;
-    }
-
-private:
-    void ws() {
-        while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' || t_[i_] == '\r')) ++i_;
-    }
-    std::string str() {
-        size_t start = ++i_;
-        while (i_ < t_.size() && t_[i_] != '"') i_ += t_[i_] == '\\' ? 2 : 1;
-        std::string s(t_.substr(start, i_ - start));
-        ++i_;
-        return s;
-    }
-    void value(const std::string& at) {
-        ws();
-        if (found_ || i_ >= t_.size()) return;
-        char c = t_[i_];
-        if (c == '{') {
-            ++i_;
-            std::set<std::string> keys;
-            ws();
-            if (t_[i_] == '}') {
-                ++i_;
-                return;
-            }
-            while (!found_ && i_ < t_.size()) {
-                ws();
-                std::string k = str();
-                std::string here = at.empty() ? k : at + "." + k;
-                if (!keys.insert(k).second) {
-                    found_ = here;
-                    return;
-                }
-                ws();
-                ++i_;  // ':'
-                value(here);
-                ws();
-                if (i_ < t_.size() && t_[i_++] == '}') return;
-            }
-        } else if (c == '[') {
-            ++i_;
-            ws();
-            if (t_[i_] == ']') {
-                ++i_;
-                return;
-            }
-            for (size_t n = 0; !found_ && i_ < t_.size(); ++n) {
-                value(at + "[" + std::to_string(n) + "]");
-                ws();
-                if (i_ < t_.size() && t_[i_++] == ']') return;
-            }
-        } else if (c == '"') {
-            str();
-        } else {
-            while (i_ < t_.size() && t_[i_] != ',' && t_[i_] != '}' && t_[i_] != ']' && t_[i_] != ' ' &&
-                   t_[i_] != '\n' && t_[i_] != '\r' && t_[i_] != '\t')
-                ++i_;
-        }
-    }
-
-    std::string_view t_;
-    size_t i_ = 0;
-    std::optional<std::string> found_;
-};
-
 class FileReader {
 public:
     explicit FileReader(const std::string& file) : file_(file) {}
@@ -269,7 +196,9 @@ void Catalogue::loadText(std::string_view text, const std::string& file) {
     FileReader r(file);
     auto parsed = json::parse(text);
     if (!parsed) r.fail("JSON syntax error at " + lineAndColumn(text, parsed.error.offset) + ": " + parsed.error.message);
-    if (auto dup = DuplicateKeys(text).find()) {
+    // JSON keeps the last of two equal keys; a catalogue would then lose a symbol or a child
+    // silently, so the reader's report of the first repeat refuses the file.
+    if (const auto& dup = parsed.repeatedKey) {
         if (dup->starts_with("symbols.")) r.setSymbol(dup->substr(8, dup->find_first_of(".[", 8) - 8));
         r.fail("duplicate key '" + *dup + "'");
     }

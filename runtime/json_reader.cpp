@@ -1,14 +1,22 @@
-// Strict JSON reader: one pass over the bytes, recursive descent bounded by the depth limit.
+// Strict JSON reader: one pass over the bytes, recursive descent bounded by the depth limit,
+// into one arena per document.
 #include "runtime/json.hpp"
 
 #include "runtime/json_node.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <tuple>
+#include <optional>
+#include <string>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace rt::json {
 
@@ -28,8 +36,23 @@ constexpr auto kStringStop = [] {
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Moves p to the first byte that ends a plain run (or end), eight bytes at a time while it can.
+// Moves p to the first byte that ends a plain run (or end): sixteen bytes at a time with SSE2,
+// eight at a time in a machine word elsewhere, then byte by byte.
 inline const unsigned char* skipPlain(const unsigned char* p, const unsigned char* end) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i slash = _mm_set1_epi8('\\');
+    const __m128i space = _mm_set1_epi8(0x20);
+    while (end - p >= 16) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Signed: below 0x20 holds the control bytes and every byte from 0x80 on.
+        const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, slash)),
+                                          _mm_cmplt_epi8(w, space));
+        const int hit = _mm_movemask_epi8(stop);
+        if (hit) return p + __builtin_ctz(static_cast<unsigned>(hit));
+        p += 16;
+    }
+#endif
     constexpr uint64_t kOnes = 0x0101010101010101u;
     constexpr uint64_t kHigh = 0x8080808080808080u;
     while (end - p >= 8) {
@@ -99,17 +122,113 @@ inline size_t utf8Length(const unsigned char* p, const unsigned char* end) {
     return n;
 }
 
+// The bits of a value in a slot of the document being read, as two words: the kind with a
+// string's length, and the number or node. It holds no reference of its own. Values are
+// handed back in registers and stored a word at a time, never through a wider copy of
+// narrower stores.
+struct RawValue {
+    uint64_t tag;
+    uint64_t payload;
+};
+constexpr uint64_t kFailed = ~uint64_t{0};  // the tag of a read that failed
+
+inline RawValue rawNode(Kind k, const void* node, uint32_t length = 0) {
+    return {static_cast<uint64_t>(k) | uint64_t{length} << 32, reinterpret_cast<uintptr_t>(node)};
+}
+inline RawValue rawNumber(double d) {
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof d);
+    return {static_cast<uint64_t>(Kind::Number), bits};
+}
+
+// A member gathered while its object is open.
+struct RawMember {
+    StringNode* key;  // in the document's arena
+    uint64_t hash;
+    size_t offset;  // of the key's opening quote
+    RawValue value;
+};
+
+// An open container, for the path of a repeated key.
+struct Open {
+    bool object;
+    size_t base;            // its first entry on the gathering stack
+    std::string_view key;   // an object's member being read
+};
+
+// A value's bits put into a slot of a Value's layout.
+inline void store(void* to, RawValue v) {
+    Internals::checkLayout();
+    std::memcpy(static_cast<char*>(to), &v.tag, 8);
+    std::memcpy(static_cast<char*>(to) + 8, &v.payload, 8);
+}
+
+// A text already in the document: keys and short strings repeat, and are kept once. Entries of
+// earlier reads are told apart by their read's number, so the table is never cleared.
+struct Interned {
+    uint64_t hash;
+    StringNode* node;
+    uint32_t read;
+};
+
+// A key seen at a place of an object, for the object after it at the same depth.
+struct Predicted {
+    StringNode* node;
+    uint64_t hash;
+    uint32_t read;
+};
+
+// Whether node holds the bytes of s: short texts by overlapping words, within both.
+inline bool sameBytes(const StringNode* node, std::string_view s) {
+    const size_t n = s.size();
+    if (node->length != n) return false;
+    const char* a = node->bytes();
+    const char* b = s.data();
+    const auto word = [](const char* p, auto w) {
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    if (n >= 8) {
+        if (n > 16) return std::memcmp(a, b, n) == 0;
+        return word(a, uint64_t{}) == word(b, uint64_t{}) && word(a + n - 8, uint64_t{}) == word(b + n - 8, uint64_t{});
+    }
+    if (n >= 4)
+        return word(a, uint32_t{}) == word(b, uint32_t{}) && word(a + n - 4, uint32_t{}) == word(b + n - 4, uint32_t{});
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // Gathering stacks kept per thread between reads, so that a read reuses their capacity.
 struct Scratch {
-    std::vector<Value> items;
-    std::vector<Member> members;
+    std::vector<RawValue> items;
+    std::vector<RawMember> members;
+    std::vector<Open> open;
+    std::string decoded;
+    std::vector<Interned> texts = std::vector<Interned>(256);
+    std::vector<std::vector<Predicted>> shapes;  // by depth
+    uint32_t read = 0;
+
+    // Starts a read: the table's entries of earlier reads count as empty.
+    void begin() {
+        if (++read == 0) {
+            std::fill(texts.begin(), texts.end(), Interned{});
+            read = 1;
+        }
+    }
 
     void release() {
         constexpr size_t kKeep = 1u << 16;  // entries kept for the next read
         items.clear();
         members.clear();
-        if (items.capacity() > kKeep) std::vector<Value>().swap(items);
-        if (members.capacity() > kKeep) std::vector<Member>().swap(members);
+        open.clear();
+        if (items.capacity() > kKeep) std::vector<RawValue>().swap(items);
+        if (members.capacity() > kKeep) std::vector<RawMember>().swap(members);
+        if (decoded.capacity() > kKeep) std::string().swap(decoded);
+        if (texts.size() > kKeep) {
+            texts.assign(256, Interned{});
+            read = 0;
+        }
     }
 };
 
@@ -123,18 +242,34 @@ public:
     ~Reader() { scratch_.release(); }
 
     ParseResult run() {
+        // One block for most documents: their nodes take about as many bytes as their text.
+        const size_t n = static_cast<size_t>(end_ - begin_);
+        arena_ = DocArena::create(n + 256, std::max<size_t>(4096, n / 4), false);
+        scratch_.begin();
         ParseResult r;
-        Value v;
-        if (value(v, 0)) {
+        const RawValue top = value(0);
+        bool ok = top.tag != kFailed;
+        if (ok) {
             skipSpace();
-            if (p_ != end_) fail(p_, "trailing text after the value");
-            else r.value = std::move(v);
+            if (p_ != end_) ok = fail(p_, "trailing text after the value");
         }
-        if (!r.value) r.error = std::move(error_);
+        if (ok) {
+            r.value.emplace();
+            store(&*r.value, top);  // takes over the arena's first reference, if it holds one
+        }
+        if (!ok || !Internals::counted(*r.value)) arena_->destroy();
+        if (!ok) r.error = std::move(error_);
+        else r.repeatedKey = std::move(repeat_);
         return r;
     }
 
 private:
+    RawValue failed(const unsigned char* at, std::string message) {
+        fail(at, std::move(message));
+        return {kFailed, 0};
+    }
+    RawValue failedEnd() { return failed(end_, "unexpected end of input"); }
+
     bool fail(const unsigned char* at, std::string message) {
         error_.message = std::move(message);
         error_.offset = static_cast<size_t>(at - begin_);
@@ -151,39 +286,39 @@ private:
         return static_cast<size_t>(end_ - p_) >= n && std::memcmp(p_, lit, n) == 0;
     }
 
-    bool value(Value& out, size_t depth) {
+    RawValue value(size_t depth) {
         skipSpace();
-        if (p_ == end_) return failEnd();
+        if (p_ == end_) return failedEnd();
         switch (*p_) {
-            case '{': return object(out, depth);
-            case '[': return array(out, depth);
+            case '{': return object(depth);
+            case '[': return array(depth);
             case '"': {
                 std::string_view s;
-                if (!string(s)) return false;
-                out = Internals::make(Kind::String, makeNode<StringNode>(std::string(s)));
-                return true;
+                if (!string(s)) return {kFailed, 0};
+                constexpr size_t kShared = 48;  // longer strings seldom repeat
+                StringNode* n = s.size() <= kShared ? intern(s, keyHash(s)) : StringNode::make(arena_, s);
+                return rawNode(Kind::String, n, n->length);
             }
-            case 't': return literal(out, "true", 4, Value(true));
-            case 'f': return literal(out, "false", 5, Value(false));
-            case 'n': return literal(out, "null", 4, Value());
+            case 't': return literal("true", 4, {static_cast<uint64_t>(Kind::Bool), 1});
+            case 'f': return literal("false", 5, {static_cast<uint64_t>(Kind::Bool), 0});
+            case 'n': return literal("null", 4, {static_cast<uint64_t>(Kind::Null), 0});
             case '-':
             case '0': case '1': case '2': case '3': case '4':
-            case '5': case '6': case '7': case '8': case '9': return number(out);
+            case '5': case '6': case '7': case '8': case '9': return number();
             case 'N':
-            case 'I': return fail(p_, "NaN and Infinity are not allowed");
-            case '/': return fail(p_, "comments are not allowed");
+            case 'I': return failed(p_, "NaN and Infinity are not allowed");
+            case '/': return failed(p_, "comments are not allowed");
             case 0xEF:
-                if (startsWith("\xEF\xBB\xBF", 3)) return fail(p_, "byte order mark is not allowed");
+                if (startsWith("\xEF\xBB\xBF", 3)) return failed(p_, "byte order mark is not allowed");
                 [[fallthrough]];
-            default: return fail(p_, "unexpected character");
+            default: return failed(p_, "unexpected character");
         }
     }
 
-    bool literal(Value& out, const char* lit, size_t n, Value v) {
-        if (!startsWith(lit, n)) return fail(p_, "invalid literal");
+    RawValue literal(const char* lit, size_t n, RawValue v) {
+        if (!startsWith(lit, n)) return failed(p_, "invalid literal");
         p_ += n;
-        out = std::move(v);
-        return true;
+        return v;
     }
 
     bool enter(size_t depth) {
@@ -191,85 +326,246 @@ private:
         return true;
     }
 
-    // Elements and members gather on shared stacks and move into a container of the exact size
-    // once it is closed, so containers never regrow while they are read.
-    bool array(Value& out, size_t depth) {
-        if (!enter(depth)) return false;
+    // Elements and members gather on shared stacks and move into the arena at the exact size
+    // once their container is closed.
+    RawValue array(size_t depth) {
+        if (!enter(depth)) return {kFailed, 0};
         const size_t base = items_.size();
+        open_.push_back({false, base, {}});
         ++p_;
         skipSpace();
         if (p_ != end_ && *p_ == ']') {
             ++p_;
         } else {
             for (;;) {
-                Value v;
-                if (!value(v, depth + 1)) return false;
-                items_.push_back(std::move(v));
+                const RawValue v = value(depth + 1);
+                if (v.tag == kFailed) return v;
+                items_.push_back(v);
                 skipSpace();
-                if (p_ == end_) return failEnd();
+                if (p_ == end_) return failedEnd();
                 if (*p_ == ',') {
                     ++p_;
                     skipSpace();
-                    if (p_ != end_ && *p_ == ']') return fail(p_, "trailing comma");
+                    if (p_ != end_ && *p_ == ']') return failed(p_, "trailing comma");
                     continue;
                 }
                 if (*p_ == ']') {
                     ++p_;
                     break;
                 }
-                return fail(p_, "expected ',' or ']'");
+                return failed(p_, "expected ',' or ']'");
             }
         }
-        out = Value::array();
-        auto& items = Internals::arr(out).items;
-        items.reserve(items_.size() - base);
-        for (size_t i = base; i < items_.size(); ++i) items.push_back(std::move(items_[i]));
+        const auto n = static_cast<uint32_t>(items_.size() - base);
+        auto* node = new (arena_->take(sizeof(ArrayNode))) ArrayNode{{arena_}, nullptr, n, n, 0};
+        node->items = static_cast<Value*>(arena_->take(sizeof(Value) * n));
+        for (uint32_t i = 0; i < n; ++i) store(&node->items[i], items_[base + i]);
         items_.resize(base);
-        return true;
+        open_.pop_back();
+        return rawNode(Kind::Array, node);
     }
 
-    bool object(Value& out, size_t depth) {
-        if (!enter(depth)) return false;
+    RawValue object(size_t depth) {
+        if (!enter(depth)) return {kFailed, 0};
         const size_t base = members_.size();
+        const size_t self = open_.size();
+        open_.push_back({true, base, {}});
         ++p_;
         skipSpace();
+        // A repeated key is caught as it is read while the object is small (a filter of one
+        // bit per key's hash, then the hashes, then the bytes); from kIndexThreshold members on,
+        // by the index built when the object closes.
+        uint64_t seen = 0;
         if (p_ != end_ && *p_ == '}') {
             ++p_;
         } else {
             for (;;) {
-                if (p_ == end_) return failEnd();
-                if (*p_ != '"') return fail(p_, "expected a string key");
-                std::string_view view;
-                if (!string(view)) return false;
-                // The key is copied now: the view may point into decoded_, reused by the value.
-                const size_t at = members_.size();
-                members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(view), std::forward_as_tuple());
+                if (p_ == end_) return failedEnd();
+                if (*p_ != '"') return failed(p_, "expected a string key");
+                const unsigned char* keyAt = p_;
+                std::string_view key;
+                if (!string(key)) return {kFailed, 0};
+                // Objects side by side in an array mostly share their keys in order: the key at
+                // this place in the last object read at this depth is tried first.
+                const size_t place = members_.size() - base;
+                std::vector<Predicted>& shape = shapeAt(depth);
+                StringNode* node = nullptr;
+                uint64_t h;
+                if (place < shape.size() && shape[place].read == scratch_.read &&
+                    sameBytes(shape[place].node, key)) {
+                    node = shape[place].node;
+                    h = shape[place].hash;
+                } else {
+                    h = keyHash(key.data(), key.size());
+                }
+                size_t at = SIZE_MAX;
+                if (members_.size() - base < ObjectNode::kIndexThreshold) {
+                    const uint64_t bit = uint64_t{1} << (h >> 58);
+                    if (seen & bit) {
+                        for (size_t i = base; i < members_.size(); ++i) {
+                            const RawMember& m = members_[i];
+                            if (m.hash == h && sameBytes(m.key, key)) {
+                                at = i;
+                                break;
+                            }
+                        }
+                    }
+                    seen |= bit;
+                }
+                if (at != SIZE_MAX) {
+                    noteRepeat(keyAt, self, {members_[at].key->bytes(), key.size()});
+                } else {
+                    at = members_.size();
+                    RawMember& m = members_.emplace_back();
+                    if (!node) {
+                        node = intern(key, h);
+                        if (place < shape.size()) shape[place] = {node, h, scratch_.read};
+                        else if (place == shape.size()) shape.push_back({node, h, scratch_.read});
+                    }
+                    m.key = node;
+                    m.hash = h;
+                    m.offset = static_cast<size_t>(keyAt - begin_);
+                }
+                open_[self].key = {members_[at].key->bytes(), key.size()};
                 skipSpace();
-                if (p_ == end_) return failEnd();
-                if (*p_ != ':') return fail(p_, "expected ':'");
+                if (p_ == end_) return failedEnd();
+                if (*p_ != ':') return failed(p_, "expected ':'");
                 ++p_;
-                Value v;
-                if (!value(v, depth + 1)) return false;
-                members_[at].second = std::move(v);
+                const RawValue v = value(depth + 1);
+                if (v.tag == kFailed) return v;
+                members_[at].value = v;
                 skipSpace();
-                if (p_ == end_) return failEnd();
+                if (p_ == end_) return failedEnd();
                 if (*p_ == ',') {
                     ++p_;
                     skipSpace();
-                    if (p_ != end_ && *p_ == '}') return fail(p_, "trailing comma");
+                    if (p_ != end_ && *p_ == '}') return failed(p_, "trailing comma");
                     continue;
                 }
                 if (*p_ == '}') {
                     ++p_;
                     break;
                 }
-                return fail(p_, "expected ',' or '}'");
+                return failed(p_, "expected ',' or '}'");
             }
         }
-        out = Value::object();
-        Internals::obj(out).adopt(members_.begin() + static_cast<ptrdiff_t>(base), members_.end());
+        const size_t n = members_.size() - base;
+        auto* node = new (arena_->take(sizeof(ObjectNode))) ObjectNode{{arena_}, nullptr, nullptr, 0, 0, 0};
+        node->members = static_cast<Member*>(arena_->take(sizeof(Member) * n));
+        node->cap = static_cast<uint32_t>(n);
+        if (n < ObjectNode::kIndexThreshold) {
+            for (size_t i = 0; i < n; ++i) {
+                const RawMember& m = members_[base + i];
+                Member* to = new (&node->members[i]) Member(Internals::key(m.key), Value());
+                store(&to->second, m.value);
+            }
+            node->size = static_cast<uint32_t>(n);
+        } else {
+            indexed(*node, base, self);
+        }
         members_.resize(base);
-        return true;
+        open_.pop_back();
+        return rawNode(Kind::Object, node);
+    }
+
+    // Moves the members of a large object in through its index; a repeat met there puts its
+    // value in the place of the first.
+    void indexed(ObjectNode& node, size_t base, size_t self) {
+        const size_t n = members_.size() - base;
+        uint32_t cap = 64;
+        while (cap < n * 4) cap *= 2;
+        uint32_t* slots = static_cast<uint32_t*>(arena_->take(sizeof(uint32_t) * (cap + 1)));
+        std::memset(slots, 0, sizeof(uint32_t) * (cap + 1));
+        const uint32_t mask = slots[0] = cap - 1;
+        uint32_t count = 0;
+        for (size_t i = base; i < members_.size(); ++i) {
+            const RawMember& m = members_[i];
+            for (uint64_t s = m.hash & mask;; s = (s + 1) & mask) {
+                const uint32_t at = slots[1 + s];
+                if (at == 0) {
+                    Member* to = new (&node.members[count]) Member(Internals::key(m.key), Value());
+                    store(&to->second, m.value);
+                    slots[1 + s] = ++count;
+                    break;
+                }
+                Member& e = node.members[at - 1];
+                if (e.first == std::string_view(m.key->bytes(), m.key->length)) {
+                    store(&e.second, m.value);
+                    noteRepeat(begin_ + m.offset, self, e.first);
+                    break;
+                }
+            }
+        }
+        node.slots = slots;
+        node.size = count;
+    }
+
+    std::vector<Predicted>& shapeAt(size_t depth) {
+        std::vector<std::vector<Predicted>>& shapes = scratch_.shapes;
+        if (depth >= shapes.size()) shapes.resize(depth + 1);
+        return shapes[depth];
+    }
+
+    // The document's node of text s (of hash h), made at its first sight. A long run of
+    // colliding entries (only crafted input makes one) stops the search, at the cost of a copy.
+    StringNode* intern(std::string_view s, uint64_t h) {
+        std::vector<Interned>& t = scratch_.texts;
+        const size_t mask = t.size() - 1;
+        size_t i = h & mask;
+        for (int probes = 0; probes < 32; ++probes, i = (i + 1) & mask) {
+            Interned& e = t[i];
+            if (e.read != scratch_.read) {
+                StringNode* n = StringNode::make(arena_, s);
+                e = {h, n, scratch_.read};
+                if (++interned_ * 2 > t.size()) growTexts();
+                return n;
+            }
+            if (e.hash == h && sameBytes(e.node, s))
+                return e.node;
+        }
+        return StringNode::make(arena_, s);
+    }
+
+    void growTexts() {
+        std::vector<Interned> bigger(scratch_.texts.size() * 2);
+        const size_t mask = bigger.size() - 1;
+        for (const Interned& e : scratch_.texts) {
+            if (e.read != scratch_.read) continue;
+            size_t i = e.hash & mask;
+            while (bigger[i].read == scratch_.read) i = (i + 1) & mask;
+            bigger[i] = e;
+        }
+        scratch_.texts.swap(bigger);
+    }
+
+    // Keeps the path of the repeat that comes first in the text (a large object's repeats are
+    // found only when it closes, after those inside it).
+    void noteRepeat(const unsigned char* at, size_t self, std::string_view key) {
+        const auto offset = static_cast<size_t>(at - begin_);
+        if (repeat_ && offset >= repeatOffset_) return;
+        repeatOffset_ = offset;
+        std::string path;
+        const auto step = [&path](std::string_view k) {
+            if (path.empty()) path.assign(k);
+            else path.append(".").append(k);
+        };
+        for (size_t i = 0; i < self; ++i) {
+            const Open& o = open_[i];
+            if (o.object) {
+                step(o.key);
+                continue;
+            }
+            // The element being read is the next one after those gathered so far.
+            size_t next = items_.size();
+            for (size_t j = i + 1; j < open_.size(); ++j)
+                if (!open_[j].object) {
+                    next = open_[j].base;
+                    break;
+                }
+            path += "[" + std::to_string(next - o.base) + "]";
+        }
+        step(key);
+        repeat_ = std::move(path);
     }
 
     // p_ is at the opening quote. out views the input when the string has no escapes, else
@@ -367,14 +663,14 @@ private:
         return true;
     }
 
-    bool number(Value& out) {
+    RawValue number() {
         const unsigned char* start = p_;
         const bool negative = *p_ == '-';
         if (negative) {
             ++p_;
-            if (p_ != end_ && *p_ == 'I') return fail(start, "NaN and Infinity are not allowed");
+            if (p_ != end_ && *p_ == 'I') return failed(start, "NaN and Infinity are not allowed");
         }
-        if (p_ == end_ || !isDigit(*p_)) return fail(p_, "expected a digit");
+        if (p_ == end_ || !isDigit(*p_)) return failed(p_, "expected a digit");
 
         // Up to 19 significant digits go into the mantissa; value = mantissa * 10^exp10.
         uint64_t mantissa = 0;
@@ -383,7 +679,7 @@ private:
         bool dropped = false;
         if (*p_ == '0') {
             ++p_;
-            if (p_ != end_ && isDigit(*p_)) return fail(p_, "leading zeros are not allowed");
+            if (p_ != end_ && isDigit(*p_)) return failed(p_, "leading zeros are not allowed");
         } else {
             for (; p_ != end_ && isDigit(*p_); ++p_) {
                 if (digits < 19) {
@@ -397,7 +693,7 @@ private:
         }
         if (p_ != end_ && *p_ == '.') {
             ++p_;
-            if (p_ == end_ || !isDigit(*p_)) return fail(p_, "expected a digit after the decimal point");
+            if (p_ == end_ || !isDigit(*p_)) return failed(p_, "expected a digit after the decimal point");
             for (; p_ != end_ && isDigit(*p_); ++p_) {
                 if (digits < 19) {
                     mantissa = mantissa * 10 + (*p_ - '0');
@@ -412,7 +708,7 @@ private:
             ++p_;
             bool expNegative = false;
             if (p_ != end_ && (*p_ == '+' || *p_ == '-')) expNegative = *p_++ == '-';
-            if (p_ == end_ || !isDigit(*p_)) return fail(p_, "expected a digit in the exponent");
+            if (p_ == end_ || !isDigit(*p_)) return failed(p_, "expected a digit in the exponent");
             int64_t e = 0;
             for (; p_ != end_ && isDigit(*p_); ++p_)
                 if (e < 1000000000) e = e * 10 + (*p_ - '0');
@@ -433,22 +729,26 @@ private:
                 const double magnitude = exp10 + digits > 0 ? std::numeric_limits<double>::infinity() : 0.0;
                 d = negative ? -magnitude : magnitude;
             } else if (r.ec != std::errc() || r.ptr != reinterpret_cast<const char*>(p_)) {
-                return fail(start, "invalid number");
+                return failed(start, "invalid number");
             }
         }
-        out = Internals::number(d);
-        return true;
+        return rawNumber(d);
     }
 
     const unsigned char* begin_;
     const unsigned char* p_;
     const unsigned char* end_;
     size_t maxDepth_;
+    DocArena* arena_ = nullptr;
     ParseError error_;
-    std::string decoded_;
+    std::optional<std::string> repeat_;
+    size_t repeatOffset_ = 0;
+    size_t interned_ = 0;
     Scratch& scratch_ = scratch();
-    std::vector<Value>& items_ = scratch_.items;
-    std::vector<Member>& members_ = scratch_.members;
+    std::vector<RawValue>& items_ = scratch_.items;
+    std::vector<RawMember>& members_ = scratch_.members;
+    std::vector<Open>& open_ = scratch_.open;
+    std::string& decoded_ = scratch_.decoded;
 
     static Scratch& scratch() {
         thread_local Scratch s;

@@ -9,6 +9,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rt::json {
 
 namespace {
@@ -27,64 +31,107 @@ constexpr auto kEscape = [] {
     return t;
 }();
 
-void appendNumber(std::string& out, double d) {
+// Lays d out at p in the form a script engine prints (shortest round-trip digits; 1000000,
+// 1e+21, 1e-7, 0.1; -0 as 0; non-finite as null) and returns the end. p has kNumberRoom bytes.
+constexpr size_t kNumberRoom = 40;
+
+char* layNumber(char* p, double d) {
     if (!std::isfinite(d)) {
-        out.append("null", 4);
-        return;
+        std::memcpy(p, "null", 4);
+        return p + 4;
     }
-    char buf[40];
     // Integers below 2^53 print as their digits; -0 is 0.
     if (d > -9007199254740992.0 && d < 9007199254740992.0 && d == std::trunc(d)) {
         if (d >= 0 && d < 10) {
-            out.push_back(static_cast<char>('0' + static_cast<int>(d)));
-            return;
+            *p = static_cast<char>('0' + static_cast<int>(d));
+            return p + 1;
         }
-        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(d));
-        out.append(buf, static_cast<size_t>(r.ptr - buf));
-        return;
+        return std::to_chars(p, p + kNumberRoom, static_cast<int64_t>(d)).ptr;
     }
-    // Shortest round-trip digits and exponent, laid out by the script engine's rules.
-    const auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
-    const char* p = buf;
-    const char* end = r.ptr;
-    if (*p == '-') {
-        out.push_back('-');
-        ++p;
+    if (d < 0) {
+        *p++ = '-';
+        d = -d;
     }
-    char digits[20];
-    int k = 0;
-    for (; p != end && *p != 'e'; ++p)
-        if (*p != '.') digits[k++] = *p;
+    // The shortest digits in scientific form, d.ddde[+-]xx, moved into place where they stand.
+    char* const end = std::to_chars(p, p + kNumberRoom - 1, d, std::chars_format::scientific).ptr;
+    char* e = p + 1;
+    int k = 1;  // digits
+    if (*e == '.') {
+        std::memmove(p + 1, p + 2, static_cast<size_t>(end - p - 2));  // drops the point
+        while (e[0] != 'e') ++e, ++k;
+    }
+    // e points at 'e' in the shifted text.
+    const bool negExp = e[1] == '-';
     int exponent = 0;
-    if (p != end) {
-        ++p;  // 'e'
-        const bool neg = *p == '-';
-        ++p;  // sign
-        for (; p != end; ++p) exponent = exponent * 10 + (*p - '0');
-        if (neg) exponent = -exponent;
-    }
+    for (const char* q = e + 2; q < end - (k > 1 ? 1 : 0); ++q) exponent = exponent * 10 + (*q - '0');
+    if (negExp) exponent = -exponent;
     const int n = exponent + 1;  // position of the decimal point relative to the digits
     if (k <= n && n <= 21) {
-        out.append(digits, static_cast<size_t>(k));
-        out.append(static_cast<size_t>(n - k), '0');
-    } else if (0 < n && n <= 21) {
-        out.append(digits, static_cast<size_t>(n));
-        out.push_back('.');
-        out.append(digits + n, static_cast<size_t>(k - n));
-    } else if (-6 < n && n <= 0) {
-        out.append("0.", 2);
-        out.append(static_cast<size_t>(-n), '0');
-        out.append(digits, static_cast<size_t>(k));
-    } else {
-        out.push_back(digits[0]);
-        if (k > 1) {
-            out.push_back('.');
-            out.append(digits + 1, static_cast<size_t>(k - 1));
+        std::memset(p + k, '0', static_cast<size_t>(n - k));
+        return p + n;
+    }
+    if (0 < n && n <= 21) {
+        std::memmove(p + n + 1, p + n, static_cast<size_t>(k - n));
+        p[n] = '.';
+        return p + k + 1;
+    }
+    if (-6 < n && n <= 0) {
+        std::memmove(p + 2 - n, p, static_cast<size_t>(k));
+        p[0] = '0';
+        p[1] = '.';
+        std::memset(p + 2, '0', static_cast<size_t>(-n));
+        return p + 2 - n + k;
+    }
+    char* o = p + 1;
+    if (k > 1) {
+        std::memmove(p + 2, p + 1, static_cast<size_t>(k - 1));
+        p[1] = '.';
+        o = p + k + 1;
+    }
+    *o++ = 'e';
+    *o++ = exponent < 0 ? '-' : '+';
+    return std::to_chars(o, o + 4, exponent < 0 ? -exponent : exponent).ptr;
+}
+
+// Copies s to o with JSON escapes and returns the end; o has room for six bytes per byte.
+char* escapeInto(char* o, const char* p, const char* end) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (;;) {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i slash = _mm_set1_epi8('\\');
+        const __m128i control = _mm_set1_epi8(0x1F);
+        while (end - p >= 16) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), w);
+            const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, slash)),
+                                             _mm_cmpeq_epi8(_mm_min_epu8(w, control), w));
+            const int mask = _mm_movemask_epi8(hit);
+            if (mask == 0) {
+                p += 16;
+                o += 16;
+                continue;
+            }
+            const int i = __builtin_ctz(static_cast<unsigned>(mask));
+            p += i;
+            o += i;
+            break;
         }
-        out.push_back('e');
-        out.push_back(n - 1 < 0 ? '-' : '+');
-        const auto e = std::to_chars(buf, buf + sizeof buf, n - 1 < 0 ? 1 - n : n - 1);
-        out.append(buf, static_cast<size_t>(e.ptr - buf));
+#endif
+        while (p != end && kEscape[static_cast<unsigned char>(*p)] == 0) *o++ = *p++;
+        if (p == end) return o;
+        const auto c = static_cast<unsigned char>(*p++);
+        const char e = kEscape[c];
+        if (e == 'u') {
+            std::memcpy(o, "\\u00", 4);
+            o[4] = kHex[c >> 4];
+            o[5] = kHex[c & 15];
+            o += 6;
+        } else {
+            o[0] = '\\';
+            o[1] = e;
+            o += 2;
+        }
     }
 }
 
@@ -114,42 +161,27 @@ private:
         ++pos_;
     }
 
-    void number(double d) {
-        char* p = room(32);
-        if (d >= 0 && d < 1e15 && d == static_cast<double>(static_cast<int64_t>(d))) {
-            const auto r = std::to_chars(p, p + 32, static_cast<int64_t>(d));
-            pos_ = static_cast<size_t>(r.ptr - out_.data());
+    void number(double d) { pos_ = static_cast<size_t>(layNumber(room(kNumberRoom), d) - out_.data()); }
+
+    // Pieces of a long string at a time, so that the room asked for stays small.
+    void string(std::string_view s) {
+        constexpr size_t kPiece = 1u << 16;
+        if (s.size() <= kPiece) {
+            char* const start = room(s.size() * 6 + 2);
+            char* o = start;
+            *o++ = '"';
+            o = escapeInto(o, s.data(), s.data() + s.size());
+            *o++ = '"';
+            pos_ += static_cast<size_t>(o - start);
             return;
         }
-        scratch_.clear();
-        appendNumber(scratch_, d);
-        put(scratch_.data(), scratch_.size());
-    }
-
-    void string(const std::string& s) {
-        // Worst case: every byte a six-byte escape, plus the quotes.
-        char* const start = room(s.size() * 6 + 2);
-        char* o = start;
-        *o++ = '"';
-        for (const char ch : s) {
-            const auto c = static_cast<unsigned char>(ch);
-            const char e = kEscape[c];
-            if (e == 0) {
-                *o++ = ch;
-            } else if (e == 'u') {
-                static constexpr char kHex[] = "0123456789abcdef";
-                std::memcpy(o, "\\u00", 4);
-                o[4] = kHex[c >> 4];
-                o[5] = kHex[c & 15];
-                o += 6;
-            } else {
-                o[0] = '\\';
-                o[1] = e;
-                o += 2;
-            }
+        put('"');
+        for (size_t at = 0; at < s.size(); at += kPiece) {
+            const size_t n = std::min(kPiece, s.size() - at);
+            char* const start = room(n * 6);
+            pos_ += static_cast<size_t>(escapeInto(start, s.data() + at, s.data() + at + n) - start);
         }
-        *o++ = '"';
-        pos_ += static_cast<size_t>(o - start);
+        put('"');
     }
 
     void value(const Value& v) {
@@ -160,15 +192,16 @@ private:
                 else put("false", 5);
                 break;
             case Kind::Number: number(Internals::num(v)); break;
-            case Kind::String: string(Internals::str(v).s); break;
+            case Kind::String: string(Internals::str(v)); break;
             case Kind::Array: {
                 if (!enter(v)) break;
                 put('[');
                 bool first = true;
-                for (const Value& item : Internals::arr(v).items) {
+                const ArrayNode& a = Internals::arr(v);
+                for (uint32_t i = 0; i < a.size; ++i) {
                     if (!first) put(',');
                     first = false;
-                    value(item);
+                    value(a.items[i]);
                 }
                 put(']');
                 path_.pop_back();
@@ -178,11 +211,20 @@ private:
                 if (!enter(v)) break;
                 put('{');
                 bool first = true;
-                for (const Member& m : Internals::obj(v).members) {
-                    if (!first) put(',');
+                const ObjectNode& o = Internals::obj(v);
+                for (uint32_t i = 0; i < o.size; ++i) {
+                    const Member& m = o.members[i];
+                    const std::string_view key = m.first;
+                    // The separator, the quoted key and the colon in one piece.
+                    char* const start = room(key.size() * 6 + 4);
+                    char* out = start;
+                    if (!first) *out++ = ',';
                     first = false;
-                    string(m.first);
-                    put(':');
+                    *out++ = '"';
+                    out = escapeInto(out, key.data(), key.data() + key.size());
+                    *out++ = '"';
+                    *out++ = ':';
+                    pos_ += static_cast<size_t>(out - start);
                     value(m.second);
                 }
                 put('}');
@@ -208,40 +250,24 @@ private:
     std::string& out_;
     size_t base_;
     size_t pos_ = 0;
-    std::string scratch_;
     std::vector<const Value::Node*> path_;
 };
 
 }  // namespace
 
 void writeString(std::string& out, std::string_view s) {
-    out.push_back('"');
-    const char* run = s.data();
-    const char* p = run;
-    const char* end = run + s.size();
-    for (; p != end; ++p) {
-        const char e = kEscape[static_cast<unsigned char>(*p)];
-        if (e == 0) continue;
-        out.append(run, static_cast<size_t>(p - run));
-        run = p + 1;
-        if (e == 'u') {
-            static constexpr char kHex[] = "0123456789abcdef";
-            const auto c = static_cast<unsigned char>(*p);
-            const char esc[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
-            out.append(esc, 6);
-        } else {
-            const char esc[2] = {'\\', e};
-            out.append(esc, 2);
-        }
-    }
-    out.append(run, static_cast<size_t>(end - run));
-    out.push_back('"');
+    const size_t base = out.size();
+    out.resize(base + s.size() * 6 + 2);
+    char* o = out.data() + base;
+    *o++ = '"';
+    o = escapeInto(o, s.data(), s.data() + s.size());
+    *o++ = '"';
+    out.resize(static_cast<size_t>(o - out.data()));
 }
 
 std::string formatNumber(double d) {
-    std::string s;
-    appendNumber(s, d);
-    return s;
+    char buf[kNumberRoom];
+    return std::string(buf, layNumber(buf, d));
 }
 
 std::string write(const Value& v) {

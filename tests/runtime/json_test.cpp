@@ -307,6 +307,30 @@ TEST(JsonWrite, StringsEscapeControlsQuoteAndBackslashOnly) {
     EXPECT_EQ(write(o), "{\"a\\\"b\\n\":1}");
 }
 
+// Escapes are found at every place of the sixteen-byte steps and of the byte-wise tail.
+TEST(JsonWrite, EscapesAtEveryPlaceOfALongString) {
+    for (const char special : {'"', '\\', '\n', '\x01', '\x1f'}) {
+        for (size_t at = 0; at < 40; ++at) {
+            std::string s(40, 'a');
+            s[at] = special;
+            s[39 - at] = '\xC3';  // bytes from 0x80 on pass as they are
+            std::string expected;
+            for (const char c : s) {
+                if (c == '"') expected += "\\\"";
+                else if (c == '\\') expected += "\\\\";
+                else if (c == '\n') expected += "\\n";
+                else if (c == '\x01') expected += "\\u0001";
+                else if (c == '\x1f') expected += "\\u001f";
+                else expected += c;
+            }
+            std::string out;
+            writeString(out, s);
+            ASSERT_EQ(out, "\"" + expected + "\"") << at;
+            ASSERT_EQ(write(Value(s)), out) << at;
+        }
+    }
+}
+
 // ---- limits ----
 
 std::string nestedArrays(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
@@ -421,6 +445,106 @@ TEST(JsonValue, RepeatedKeyKeepsLastValueAtFirstPlace) {
     EXPECT_EQ(big.members()[3].second.asString(), "last");
     EXPECT_TRUE(big.members()[39].second.isNull());
     EXPECT_EQ(big.members()[4].first, "k4");
+}
+
+// The reader reports where a key first repeats, as a path from the top, whatever the size of
+// the object it repeats in.
+TEST(JsonRead, FirstRepeatedKeyIsReportedWithItsPath) {
+    std::string big = "{";
+    for (int i = 0; i < 20; ++i) big += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    const std::string bigWithRepeat = big + "\"k2\":\"again\"}";
+    big += "\"end\":0}";
+    const struct {
+        std::string input;
+        const char* path;  // nullptr: none
+    } cases[] = {
+        {R"({"a":1,"b":2})", nullptr},
+        {R"({"a":1,"a":2})", "a"},
+        {R"({"a":1,"\u0061":2})", "a"},
+        {R"([{"k":1},{"k":1,"k":2}])", "[1].k"},
+        {R"({"x":{"y":[0,{"z":1,"z":2}]}})", "x.y[1].z"},
+        {R"({"a":{"b":1,"b":2},"c":{"d":1,"d":2}})", "a.b"},
+        {"{\"list\":[" + big + "," + bigWithRepeat + "]}", "list[1].k2"},
+        // A large object's repeat is found when it closes, after one inside it, but the one
+        // earlier in the text is reported.
+        {"{\"o\":" + bigWithRepeat.substr(0, bigWithRepeat.size() - 1) + ",\"in\":{\"q\":1,\"q\":2}}}", "o.k2"},
+        {"{\"o\":" + big.substr(0, big.size() - 1) + ",\"in\":{\"q\":1,\"q\":2},\"k3\":0}}", "o.in.q"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const ParseResult r = parse(c.input);
+        ASSERT_TRUE(r) << r.error.message;
+        if (c.path) EXPECT_EQ(r.repeatedKey, std::optional<std::string>(c.path));
+        else EXPECT_FALSE(r.repeatedKey);
+    }
+    // The last value stands at the first place, in small and in indexed objects alike.
+    const Value v = *parse(bigWithRepeat).value;
+    EXPECT_EQ(v.size(), 20u);
+    EXPECT_EQ(v.members()[2].second.asString(), "again");
+    EXPECT_EQ(v.get("k2")->asString(), "again");
+}
+
+// Values of one document put into another are kept by it, and let go when they leave it or
+// it goes (the sanitizer build's leak check sees what is not).
+TEST(JsonValue, ValuesOfOtherDocumentsLiveAsLongAsTheirHolder) {
+    Value target = parseOk(R"({"keep":[1],"replace":"old","drop":{"x":1}})");
+    {
+        const Value source = parseOk(R"({"inner":{"deep":["text long enough to need its own bytes"]}})");
+        target.set("from", *source.get("inner"));
+        target.get("keep")->push(*source.get("inner"));
+        target.set("replace", Value::object());
+        target.set("replace", Value("a string of its own"));
+        target.set("drop", *source.get("inner"));
+        EXPECT_TRUE(target.erase("drop"));
+    }
+    EXPECT_EQ(write(target), R"({"keep":[1,{"deep":["text long enough to need its own bytes"]}],)"
+                             R"("replace":"a string of its own","from":{"deep":["text long enough to need its own bytes"]}})");
+    // The array outgrows the room it was read into; a container of the same document moves
+    // within it; a container put inside itself is written as null.
+    Value list = *target.get("keep");
+    for (int i = 0; i < 100; ++i) list.push(Value("item " + std::to_string(i)));
+    EXPECT_EQ(list.size(), 102u);
+    EXPECT_EQ(list.at(101).asString(), "item 99");
+    target.set("again", *target.get("from"));
+    EXPECT_TRUE(target.get("again")->sameAs(*target.get("from")));
+    target.set("self", target);
+    EXPECT_EQ(write(*target.get("self")).substr(0, 9), R"({"keep":[)");
+    EXPECT_NE(write(target).find(R"("self":null)"), std::string::npos);
+    // Keys and texts read from a handle stay valid while it is held, after the document goes.
+    Value deep;
+    {
+        const Value doc = parseOk(R"({"k":{"name":"value"}})");
+        deep = *doc.get("k");
+    }
+    EXPECT_EQ(deep.members()[0].first, "name");
+    EXPECT_EQ(deep.members()[0].second.asString(), "value");
+}
+
+// A record rebuilt from its own values and put back (as the game's save does) makes documents
+// that hold each other; they are freed together all the same (the sanitizer build's leak check
+// sees it), and sharing holds across them.
+TEST(JsonValue, DocumentsThatHoldEachOtherAreFreedTogether) {
+    Value record = parseOk(R"({"info":[1,{"x":1},"kept"],"other":{"y":2}})");
+    for (int save = 0; save < 3; ++save) {
+        Value list = Value::array();
+        for (const Value& v : record.get("info")->items()) list.push(v);
+        record.set("info", list);
+        list.push(save);
+        EXPECT_EQ(record.get("info")->size(), 4u + static_cast<size_t>(save));
+    }
+    Value x = record.get("info")->at(1);
+    x.set("z", 2);
+    EXPECT_EQ(write(*record.get("info")), R"([1,{"x":1,"z":2},"kept",0,1,2])");
+    // A ring through a third document.
+    Value a = parseOk(R"({"a":{"n":1}})");
+    Value b = parseOk(R"({"b":{"n":2}})");
+    Value c = Value::object();
+    b.set("fromA", *a.get("a"));
+    c.set("fromB", b);
+    a.set("fromC", c);
+    a.get("a")->set("seen", true);
+    EXPECT_EQ(write(*c.get("fromB")->get("fromA")), R"({"n":1,"seen":true})");
+    EXPECT_EQ(write(a), R"({"a":{"n":1,"seen":true},"fromC":{"fromB":{"b":{"n":2},"fromA":{"n":1,"seen":true}}}})");
 }
 
 TEST(JsonValue, ObjectLookupSmallAndIndexed) {

@@ -39,7 +39,7 @@ double readReal(const Value& source, std::string_view key) {
 
 std::vector<Value> readArray(const Value& source, std::string_view key) {
     auto v = member(source, key);
-    if (v && v->isArray()) return v->items();
+    if (v && v->isArray()) return {v->items().begin(), v->items().end()};
     return {};
 }
 

@@ -3,6 +3,7 @@
 // Notifications use the same tables and kinds for their payloads.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -273,34 +274,71 @@ Field<typename detail::MemberOf<decltype(M)>::owner> field(const char* key, cons
 
 namespace detail {
 
-// The member of `key` in an object's members, searched from `cursor` on and around: members
-// mostly come in the table's order, so each lookup usually takes one comparison.
-inline Member findMember(const std::vector<rt::json::Member>& members, const char* key, size_t keyLength,
-                         size_t& cursor) {
-    const size_t n = members.size();
-    for (size_t k = 0, i = cursor; k < n; ++k, ++i) {
-        if (i >= n) i = 0;
-        const std::string& name = members[i].first;
-        if (name.size() == keyLength && std::char_traits<char>::compare(name.data(), key, keyLength) == 0) {
-            cursor = i + 1;
-            return &members[i].second;
+// For each field, the next one (round the table) that reads the same key; itself when none does.
+template <class Owner>
+const std::vector<size_t>& sameKeyRing() {
+    static const std::vector<size_t> ring = [] {
+        const auto& fields = Owner::jsonFields();
+        std::vector<size_t> r(fields.size());
+        for (size_t i = 0; i < fields.size(); ++i) {
+            r[i] = i;
+            if (!fields[i].key) continue;
+            for (size_t k = 1; k < fields.size(); ++k) {
+                const size_t j = (i + k) % fields.size();
+                const auto& f = fields[j];
+                if (f.key && f.keyLength == fields[i].keyLength &&
+                    std::char_traits<char>::compare(f.key, fields[i].key, f.keyLength) == 0) {
+                    r[i] = j;
+                    break;
+                }
+            }
         }
-    }
-    return nullptr;
+        return r;
+    }();
+    return ring;
 }
 
 }  // namespace detail
 
 // Reads the fields of an owner from a present object source, in table order; a field of the
 // whole source takes the source itself. Every field is visited, absent ones with nullptr.
+// The object's members are walked once against the table: members mostly come in the table's
+// order, so the field after the last one matched is tried first.
 template <class Owner>
 void readFields(Owner& owner, Member source) {
-    const std::vector<rt::json::Member>* members = source && source->isObject() ? &source->members() : nullptr;
-    size_t cursor = 0;
-    for (const auto& f : Owner::jsonFields()) {
-        if (f.key == nullptr) f.read(owner, source);
-        else f.read(owner, members ? detail::findMember(*members, f.key, f.keyLength, cursor) : nullptr);
+    const auto& fields = Owner::jsonFields();
+    const size_t n = fields.size();
+    constexpr size_t kOnStack = 48;
+    Member onStack[kOnStack];
+    std::vector<Member> onHeap;
+    Member* found = onStack;
+    if (n > kOnStack) {
+        onHeap.resize(n);
+        found = onHeap.data();
     }
+    std::fill(found, found + n, nullptr);
+    if (source && source->isObject() && n > 0) {
+        const auto& ring = detail::sameKeyRing<Owner>();
+        size_t cursor = 0;
+        for (const rt::json::Member& m : source->members()) {
+            const std::string_view key = m.first;
+            size_t i = cursor;
+            size_t tried = 0;
+            for (; tried < n; ++tried, i = i + 1 == n ? 0 : i + 1) {
+                const auto& f = fields[i];
+                if (f.key && f.keyLength == key.size() && std::char_traits<char>::compare(f.key, key.data(), key.size()) == 0)
+                    break;
+            }
+            if (tried == n) continue;  // a key no field reads
+            cursor = i + 1 == n ? 0 : i + 1;
+            size_t j = i;
+            do {
+                found[j] = &m.second;
+                j = ring[j];
+            } while (j != i);
+        }
+    }
+    for (size_t i = 0; i < n; ++i) fields[i].read(owner, fields[i].key ? found[i] : source);
 }
 
 // Reads a record from a source: none or null leaves every default; a source that is not an
