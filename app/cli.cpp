@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -44,13 +45,49 @@ struct ScratchFolder {
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 };
 
+// The trace's categories, for the console's echo.
+constexpr const char* kCategories[] = {"boot",  "level",  "input", "event", "sound",    "save",
+                                       "open",  "native", "status", "log",  "nativelog"};
+
+// "all", "none", "CAT,CAT" (only these) or "-CAT,-CAT" (all but these): the categories left out.
+std::optional<std::vector<std::string>> echoSkipped(std::string_view list, std::string& error) {
+    std::vector<std::string> skipped;
+    if (list == "all") return skipped;
+    if (list == "none") return std::vector<std::string>(std::begin(kCategories), std::end(kCategories));
+    std::vector<std::string> named;
+    bool without = false, with = false;
+    while (!list.empty()) {
+        size_t comma = list.find(',');
+        std::string_view item = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        const bool minus = !item.empty() && item.front() == '-';
+        if (minus) item.remove_prefix(1);
+        (minus ? without : with) = true;
+        if (std::find(std::begin(kCategories), std::end(kCategories), item) == std::end(kCategories)) {
+            error = "--echo: unknown trace category '" + std::string(item) + "' (known: boot, level, input, event, "
+                    "sound, save, open, native, status, log, nativelog)";
+            return std::nullopt;
+        }
+        named.emplace_back(item);
+    }
+    if (without && with) {
+        error = "--echo takes the categories to show or, each with '-', those to leave out, not both";
+        return std::nullopt;
+    }
+    if (without) return named;
+    for (const char* c : kCategories)
+        if (std::find(named.begin(), named.end(), c) == named.end()) skipped.emplace_back(c);
+    return skipped;
+}
+
 }  // namespace
 
 const char* usageText() {
     return R"(usage: gnarl [run FILE | console] [flags]
   gnarl               play the walkthrough scenario (scenarios/walkthrough.gnarl) and print its summary
   gnarl run FILE      run a scenario file
-  gnarl console       read scenario commands from the terminal (type help)
+  gnarl console       boot with the flags below, then read scenario commands from the
+                      terminal (type help; boot restarts with other device facts)
 flags:
   --assets DIR        asset catalogue folder (default: the source tree's assets)
   --data DIR          local store folder (default: $XDG_DATA_HOME/gnarl or ~/.local/share/gnarl;
@@ -61,8 +98,12 @@ flags:
   --screen WxH        full-screen size in pixels (default 1024x720)
   --date YYYY-MM-DD   fix the calendar date (default: the system clock)
   --seed N            seed of the random numbers (default: from the clock)
+  --echo LIST         console only: the trace categories it prints, as all (default), none,
+                      CAT,CAT (only these) or -CAT,-CAT (all but these); the trace file keeps all.
+                      Categories: boot level input event sound save open native status log nativelog
   --help              this text
-Exit codes: 0 ok, 1 a failed expectation or save, 2 a bad command, usage or catalogue.
+Exit codes: 0 ok, 1 a failed expectation, command or save, 2 a refused command, usage,
+catalogue or data folder (the console: the worst of its commands).
 )";
 }
 
@@ -70,6 +111,7 @@ int gnarlMain(int argc, const char* const* argv, std::istream& in, std::ostream&
     DriverOptions options;
     std::vector<std::string> words;
     std::optional<fs::path> assets, data;
+    std::optional<std::vector<std::string>> skipped;
 
     auto usage = [&](const std::string& why) {
         err << "gnarl: " << rt::printable(why, true) << "\n" << usageText();
@@ -94,7 +136,7 @@ int gnarlMain(int argc, const char* const* argv, std::istream& in, std::ostream&
             inlineValue = true;
         }
         static const std::vector<std::string> known = {"--assets", "--data", "--trace", "--platform",
-                                                       "--lang",   "--screen", "--date", "--seed"};
+                                                       "--lang",   "--screen", "--date", "--seed", "--echo"};
         bool isKnown = false;
         for (const auto& k : known) isKnown = isKnown || k == name;
         if (!isKnown) return usage("unknown flag " + name);
@@ -106,6 +148,11 @@ int gnarlMain(int argc, const char* const* argv, std::istream& in, std::ostream&
         if (name == "--assets") assets = value;
         else if (name == "--data") data = value;
         else if (name == "--trace") options.traceFile = value;
+        else if (name == "--echo") {
+            std::string error;
+            skipped = echoSkipped(value, error);
+            if (!skipped) return usage(error);
+        }
         else if (name == "--platform") {
             if (value != "android" && value != "ios" && value != "none")
                 return usage("--platform must be android, ios or none, got '" + value + "'");
@@ -143,6 +190,7 @@ int gnarlMain(int argc, const char* const* argv, std::istream& in, std::ostream&
             return usage("unknown command '" + words[0] + "'");
         }
     }
+    if (skipped && mode != Mode::Console) return usage("--echo is for the console only");
     if (mode == Mode::Walkthrough) file = sourceDir() / "scenarios" / "walkthrough.gnarl";
     options.assets = assets ? *assets : sourceDir() / "assets";
     // The walkthrough clears the progress it plays over: without --data it plays on a folder of
@@ -157,21 +205,27 @@ int gnarlMain(int argc, const char* const* argv, std::istream& in, std::ostream&
     }
     options.dataDir = data ? *data : scratch ? scratch->path : rt::LocalStore::defaultDir();
     options.echoTrace = mode == Mode::Console;
+    options.notes = mode == Mode::Console;
+    if (skipped) options.echoSkipped = *skipped;
 
     try {
         Driver driver(options, out, err);
         Status s = Status::Ok;
         if (mode == Mode::Console) {
-            out << "gnarl console: type help for the commands, quit to leave.\n";
+            out << "gnarl console: booting with the command line's device facts (boot restarts with\n"
+                   "others); type help for the commands, quit to leave.\n";
+            // The app starts as a player's would, so the first tree already shows the game.
+            s = driver.execute(*parseLine("boot", 0).command, "console");
             // Piped input is repeated after the prompt so the transcript reads as typed.
             bool typed = &in == &std::cin && ::isatty(STDIN_FILENO);
-            s = driver.console(in, !typed);
+            s = std::max(s, driver.console(in, !typed));
         } else {
             s = driver.runFile(file);
         }
         // A save that failed lost the player's progress: the run did not end well.
         if (s == Status::Ok && driver.failedSaves() > 0) s = Status::Failed;
-        out << driver.summary();
+        // A file refused whole, or one that could not be read, has nothing to sum up.
+        if (driver.commandsRun() > 0) out << driver.summary();
         return static_cast<int>(s);
     } catch (const rt::CatalogueError& e) {
         err << "gnarl: the asset catalogue is refused: " << rt::printable(e.what(), true) << "\n";

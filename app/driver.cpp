@@ -1,6 +1,10 @@
 #include "app/driver.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -16,6 +20,7 @@
 #include "game/Zvuki.hpp"
 #include "game/game55_Final.hpp"
 #include "game/screens/NadpisiNaUrovne.hpp"
+#include "game/screens/Screen.hpp"
 #include "sdk/nativeextensions/sdk/Brindlex.hpp"
 
 #include "game/levels/LevelRegistry.hpp"
@@ -28,6 +33,11 @@ namespace app {
 namespace {
 
 std::string num(double d) { return rt::json::formatNumber(d); }
+std::string trimmed(std::string_view s) {
+    const size_t a = s.find_first_not_of(" \t\r\n\f\v");
+    if (a == std::string_view::npos) return {};
+    return std::string(s.substr(a, s.find_last_not_of(" \t\r\n\f\v") - a + 1));
+}
 std::string at(rt::Point p) { return "@" + num(p.x) + "," + num(p.y); }
 
 // A quoted text as scenarios write it.
@@ -55,14 +65,34 @@ void collectClips(rt::Container& c, std::string_view symbol, std::vector<rt::Cli
     }
 }
 
+// The name a path gives a child: its own, or for a clip without one, its symbol's.
+std::string partName(rt::DisplayObject& o) {
+    if (!o.name().empty()) return o.name();
+    rt::Clip* c = o.asClip();
+    return c ? c->symbolName() : std::string();
+}
+
 std::string childNames(const rt::Container& c) {
     std::string names;
     for (const auto& child : c.children()) {
-        if (child->name().empty()) continue;
+        std::string name = partName(*child);
+        if (name.empty()) continue;
         if (!names.empty()) names += ", ";
-        names += child->name();
+        names += name;
     }
     return names.empty() ? "none" : names;
+}
+
+// The one clip of the symbol among the children without a name of their own.
+rt::DisplayObject* unnamedClip(const rt::Container& c, std::string_view symbol) {
+    rt::DisplayObject* found = nullptr;
+    for (const auto& child : c.children()) {
+        rt::Clip* clip = child->asClip();
+        if (!clip || !child->name().empty() || clip->symbolName() != symbol) continue;
+        if (found) return nullptr;
+        found = clip;
+    }
+    return found;
 }
 
 // Follows a dotted path below `from`; on a missing part names the part and what is there.
@@ -75,6 +105,7 @@ rt::DisplayObject* walk(rt::DisplayObject& from, std::string_view path, const st
         std::string_view part = path.substr(0, dot);
         rt::Container* c = at->asContainer();
         rt::DisplayObject* next = c ? c->childByName(part) : nullptr;
+        if (!next && c) next = unnamedClip(*c, part);
         if (!next) {
             error = where + " has no child '" + std::string(part) + "' (its children: " +
                     (c ? childNames(*c) : std::string("none")) + ")";
@@ -106,8 +137,31 @@ void printTree(std::ostream& out, rt::DisplayObject& o, int depth) {
 
 }  // namespace
 
+// What a boot starts the app with: the device facts and the stand-ins' profiles.
+struct Driver::Setup {
+    std::string platform;
+    std::string language;
+    int32_t screenWidth = 0;
+    int32_t screenHeight = 0;
+    std::string date;
+    std::optional<uint64_t> seed;
+    ext::BrindlexProfile kit;
+    ext::GamesProfile games;
+};
+
 Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {
+    // Refused at once: the store would only show it at the first save, frames later.
+    if (!options_.dataDir.empty()) {
+        std::error_code ec;
+        fs::create_directories(options_.dataDir, ec);
+        if (ec || !fs::is_directory(options_.dataDir))
+            throw std::runtime_error("the data folder " + options_.dataDir.string() + " cannot be made: " +
+                                     (ec ? ec.message() : std::string("it is not a folder")));
+        if (::access(options_.dataDir.c_str(), W_OK | X_OK) != 0)
+            throw std::runtime_error("the data folder " + options_.dataDir.string() +
+                                     " cannot be written: " + std::strerror(errno));
+    }
     if (!options_.traceFile.empty()) {
         // Written through a buffer of its own, flushed at the end of each frame and command.
         traceFile_ = std::make_unique<std::ofstream>();
@@ -117,7 +171,14 @@ Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     }
     // Read once: every boot's runtime gets the same catalogue, so a restart cannot fail on it.
     catalogue_.loadDirectory(options_.assets);
-    makeRuntime({});
+    Setup defaults;
+    defaults.platform = options_.platform;
+    defaults.language = options_.language;
+    defaults.screenWidth = options_.screenWidth;
+    defaults.screenHeight = options_.screenHeight;
+    defaults.date = options_.date;
+    defaults.seed = options_.seed;
+    makeRuntime(defaults);
 }
 
 Driver::~Driver() {
@@ -129,12 +190,14 @@ Driver::~Driver() {
     flushTrace();
 }
 
-void Driver::makeRuntime(const ext::BrindlexProfile& kit) {
+void Driver::makeRuntime(const Setup& setup) {
     syncPlays();
     session_.reset();
     doc_.reset();
     gamePlays_.clear();
     sessionPlay_.reset();
+    gameLevelPlays_ = 0;
+    gameReports_.clear();
     if (runtime_) failedSavesBefore_ += runtime_->store->failedSaves();
     runtime_.reset();
     // A new runtime is a fresh start of the app: the game's and the kit's class-level fields take
@@ -153,21 +216,27 @@ void Driver::makeRuntime(const ext::BrindlexProfile& kit) {
     traceMark_ = 0;
 
     rt::Runtime& r = *runtime_;
-    r.device.setPlatform(options_.platform);
-    r.device.language = options_.language;
-    r.device.screenWidth = options_.screenWidth;
-    r.device.screenHeight = options_.screenHeight;
-    if (!options_.date.empty()) r.clock.setDate(options_.date);
-    if (options_.seed) r.random.reseed(*options_.seed);
-    ext::registerBrindlexDesktop(r, kit);
-    ext::registerGamesServicesDesktop(r, ext::GamesProfile::fromFolder(kit.documents));
+    r.device.setPlatform(setup.platform);
+    r.device.language = setup.language;
+    r.device.screenWidth = setup.screenWidth;
+    r.device.screenHeight = setup.screenHeight;
+    if (!setup.date.empty()) r.clock.setDate(setup.date);
+    if (setup.seed) r.random.reseed(*setup.seed);
+    ext::registerBrindlexDesktop(r, setup.kit);
+    ext::registerGamesServicesDesktop(r, setup.games);
 }
 
 void Driver::traceLine(const std::string& line) {
     if (traceFile_) {
         *traceFile_ << line << '\n';
     }
-    if (options_.echoTrace) out_ << "  " << line << "\n";
+    if (!options_.echoTrace) return;
+    // "FRAME CATEGORY TEXT": the file keeps every line, the echo may leave categories out.
+    const size_t from = line.find(' ') + 1;
+    const std::string_view category = std::string_view(line).substr(from, line.find(' ', from) - from);
+    for (const auto& skipped : options_.echoSkipped)
+        if (category == skipped) return;
+    out_ << "  " << line << "\n";
 }
 
 void Driver::flushTrace() {
@@ -190,22 +259,60 @@ void Driver::stepFrame() {
     // inactive no frame passes, but notices still arrive.
     stage.deliverPending();
     if (stage.frameRate() <= 0) return;
-    if (session_) {
+    ++gameLevelFrame_;
+    if (session_)
         session_->run(1);
-        return;
-    }
-    runtime_->step();
+    else
+        runtime_->step();
+    watchGameLevel();
+}
+
+void Driver::watchGameLevel() {
+    if (!doc_ || doc_->plays().size() == gameLevelPlays_) return;
+    gameLevelPlays_ = doc_->plays().size();
+    gameLevelFrame_ = 0;
+    gameReports_.clear();
+    game::AllLevels* l = doc_->level();
+    if (!l) return;
+    // An older level may outlive its play for a while: what it reports then is not this one's.
+    const size_t play = gameLevelPlays_;
+    for (const char* type : {"Win", "Loose", "TakeKey", "TakeCat", "RestartLevel"})
+        l->addEventListener(type, this, "driverReport", [this, play](rt::Event& e) {
+            if (play == gameLevelPlays_) gameReports_.emplace_back(e.type(), gameLevelFrame_);
+        });
+}
+
+game::AllLevels* Driver::levelInPlay() const {
+    if (session_ && session_->level()) return session_->level();
+    return doc_ ? doc_->level() : nullptr;
+}
+
+void Driver::note(const std::string& text) {
+    if (options_.notes) out_ << "  note: " << text << "\n";
 }
 
 Status Driver::runFile(const fs::path& file) {
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) {
+        err_ << file.string() << ": is a folder, not a scenario file\n";
+        return Status::Refused;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        err_ << rt::printable(file.string()) << ": cannot read the scenario file\n";
+        err_ << rt::printable(file.string()) << ": cannot read the scenario file: " << std::strerror(errno) << "\n";
         return Status::Refused;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return runText(text.str(), file.string());
+    if (in.bad()) {
+        err_ << file.string() << ": cannot read the scenario file: " << std::strerror(errno) << "\n";
+        return Status::Refused;
+    }
+    // Relative folders the scenario names (boot profile=) are its own neighbours.
+    const fs::path outer = std::exchange(scenarioDir_, file.parent_path());
+    Status s = runText(text.str(), file.string());
+    scenarioDir_ = outer;
+    return s;
 }
 
 Status Driver::runText(const std::string& text, const std::string& name) {
@@ -216,10 +323,20 @@ Status Driver::runText(const std::string& text, const std::string& name) {
     for (int n = 1; std::getline(lines, line); ++n) {
         ParsedLine p = parseLine(line, n);
         if (!p.error.empty()) {
-            err_ << rt::printable(name) << ":" << n << ": " << rt::printable(p.error) << "\n";
+            err_ << rt::printable(name) << ":" << n << ": " << rt::printable(trimmed(line)) << ": "
+                 << rt::printable(p.error) << "\n";
             refused = true;
         } else if (p.command) {
             commands.push_back(std::move(*p.command));
+        }
+    }
+    // A profile folder that is not there refuses the file before anything runs.
+    for (const Command& c : commands) {
+        std::string error;
+        if (c.verb == Verb::Boot && c.boot.profile && !profileFolder(*c.boot.profile, error)) {
+            err_ << rt::printable(name) << ":" << c.line << ": " << rt::printable(c.text) << ": "
+                 << rt::printable(error) << "\n";
+            refused = true;
         }
     }
     if (refused) {
@@ -236,6 +353,7 @@ Status Driver::runText(const std::string& text, const std::string& name) {
 
 Status Driver::console(std::istream& in, bool echo) {
     std::string line;
+    Status worst = Status::Ok;
     for (int n = 1;; ++n) {
         out_ << "gnarl> " << std::flush;
         if (!std::getline(in, line)) {
@@ -245,18 +363,20 @@ Status Driver::console(std::istream& in, bool echo) {
         if (echo) out_ << rt::printable(line) << "\n";
         ParsedLine p = parseLine(line, n);
         if (!p.error.empty()) {
-            err_ << "console:" << n << ": " << rt::printable(p.error) << "\n";
+            err_ << "console:" << n << ": " << rt::printable(trimmed(line)) << ": " << rt::printable(p.error) << "\n";
+            worst = Status::Refused;
             continue;
         }
         if (!p.command) continue;
-        execute(*p.command, "console");
+        worst = std::max(worst, execute(*p.command, "console"));
         if (quit_) break;
     }
-    return Status::Ok;
+    return worst;
 }
 
 Status Driver::execute(const Command& cmd, const std::string& file) {
     Result r;
+    ++commandsRun_;
     try {
         switch (cmd.verb) {
             case Verb::Boot: r = boot(cmd); break;
@@ -287,6 +407,8 @@ Status Driver::execute(const Command& cmd, const std::string& file) {
                 runtime_->trace.add("input", "back");
                 bool system = runtime_->stage.keyPress(rt::key::BACK);
                 if (system) runtime_->trace.add("input", "back left to the system");
+                if (system && runtime_->device.platform.substr(0, 3) != "AND")
+                    note("the back key is Android's: nothing on this platform answers it");
                 break;
             }
             case Verb::Deactivate:
@@ -333,51 +455,74 @@ Status Driver::execute(const Command& cmd, const std::string& file) {
     return r->status;
 }
 
+std::optional<fs::path> Driver::profileFolder(const std::string& written, std::string& error) const {
+    fs::path folder = written;
+    if (folder.is_relative()) folder = scenarioDir_ / folder;
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return folder;
+    const std::string where = fs::path(written).is_relative() && !scenarioDir_.empty()
+                                  ? " (a relative folder is read from the scenario's folder, " + scenarioDir_.string() + ")"
+                                  : std::string();
+    error = fs::exists(folder, ec) ? "the profile " + folder.string() + " is not a folder"
+                                   : "the profile folder " + folder.string() + " does not exist" + where;
+    return std::nullopt;
+}
+
 Driver::Result Driver::boot(const Command& cmd) {
-    DriverOptions saved = options_;
-    ext::BrindlexProfile kit;
-    // The profile folder first, so that the single keys override what it says.
-    for (const auto& [k, v] : cmd.options) {
-        if (k != "profile") continue;
+    const BootOptions& b = cmd.boot;
+    // Boot options hold for this boot only; the command line's stay the defaults of the next.
+    Setup setup;
+    setup.platform = b.platform.value_or(options_.platform);
+    setup.language = b.language.value_or(options_.language);
+    setup.screenWidth = b.screen ? b.screen->first : options_.screenWidth;
+    setup.screenHeight = b.screen ? b.screen->second : options_.screenHeight;
+    setup.date = b.date.value_or(options_.date);
+    setup.seed = b.seed ? b.seed : options_.seed;
+    // The profile folder first, so that the single keys override what it says; read before the
+    // running app is replaced, so that a refused profile leaves it as it was.
+    if (b.profile) {
+        std::string error;
+        auto folder = profileFolder(*b.profile, error);
+        if (!folder) return Fault{Status::Refused, error};
         try {
-            kit = ext::BrindlexProfile::fromFolder(v);
+            setup.kit = ext::BrindlexProfile::fromFolder(*folder);
+            setup.games = ext::GamesProfile::fromFolder(*folder);
         } catch (const std::exception& e) {
             return Fault{Status::Refused, std::string("the kit profile is refused: ") + e.what()};
         }
     }
-    for (const auto& [k, v] : cmd.options) {
-        using Answer = ext::BrindlexProfile::PrivacyAnswer;
-        if (k == "privacy") kit.privacyPolicy = v == "accept" ? Answer::Accept : v == "refuse" ? Answer::Refuse : Answer::Never;
-        else if (k == "video") kit.rewardedVideo = v == "yes";
-        else if (k == "userId") kit.userId = v;
-        else if (k == "deviceId") kit.deviceId = v;
-    }
-    for (const auto& [k, v] : cmd.options) {
-        if (k == "platform") options_.platform = v;
-        else if (k == "lang") options_.language = v;
-        else if (k == "screen") {
-            auto wh = parseScreen(v);
-            options_.screenWidth = wh->first;
-            options_.screenHeight = wh->second;
-        } else if (k == "date") options_.date = v;
-        else if (k == "seed") options_.seed = static_cast<uint64_t>(*parseInteger(v, 0, INT64_MAX));
-    }
-    makeRuntime(kit);
-    // Boot options hold for this boot only; the command line's stay the defaults of the next.
-    DriverOptions booted = options_;
-    options_ = saved;
+    using Answer = ext::BrindlexProfile::PrivacyAnswer;
+    using Privacy = BootOptions::Privacy;
+    ext::BrindlexProfile& kit = setup.kit;
+    if (b.privacy) kit.privacyPolicy = *b.privacy == Privacy::Accept ? Answer::Accept
+                                       : *b.privacy == Privacy::Refuse ? Answer::Refuse
+                                                                       : Answer::Never;
+    if (b.video) kit.rewardedVideo = *b.video;
+    if (b.userId) kit.userId = *b.userId;
+    if (b.deviceId) kit.deviceId = *b.deviceId;
+    makeRuntime(setup);
 
     rt::Runtime& r = *runtime_;
-    r.trace.add("boot", "platform=" + booted.platform + " lang=" + booted.language + " screen=" +
-                            std::to_string(booted.screenWidth) + "x" + std::to_string(booted.screenHeight) +
-                            (booted.date.empty() ? std::string() : " date=" + booted.date) +
-                            " seed=" + (booted.seed ? std::to_string(*booted.seed) : std::string("clock")) + " kit privacy=" +
-                            (kit.privacyPolicy == ext::BrindlexProfile::PrivacyAnswer::Accept   ? "accept"
-                             : kit.privacyPolicy == ext::BrindlexProfile::PrivacyAnswer::Refuse ? "refuse"
-                                                                                                 : "never") +
+    r.trace.add("boot", "platform=" + setup.platform + " lang=" + setup.language + " screen=" +
+                            std::to_string(setup.screenWidth) + "x" + std::to_string(setup.screenHeight) +
+                            (setup.date.empty() ? std::string() : " date=" + setup.date) +
+                            " seed=" + (setup.seed ? std::to_string(*setup.seed) : std::string("clock")) + " kit privacy=" +
+                            (kit.privacyPolicy == Answer::Accept   ? "accept"
+                             : kit.privacyPolicy == Answer::Refuse ? "refuse"
+                                                                   : "never") +
                             " video=" + (kit.rewardedVideo ? "yes" : "no"));
     // The app's start: the document object builds the stage's three layers and the game.
     doc_ = std::make_unique<game::game55_Final>();
+    // A saved language wins over the system's: say which one the game took.
+    using PC = game::PhisicConstants;
+    const int32_t taken = PC::LANGUAGE_GAME;
+    PC::LANG_PRESTART(setup.language);
+    const int32_t system = PC::LANGUAGE_GAME;
+    PC::LANGUAGE_GAME = taken;
+    r.trace.add("boot", "language " + PC::languageCode(taken) +
+                            (taken == system ? std::string()
+                                             : " (the saved one; lang=" + setup.language + " gives " +
+                                                   PC::languageCode(system) + ")"));
     return {};
 }
 
@@ -446,7 +591,7 @@ std::string Driver::summary() {
             else ++lost;
             score += p.score.value_or(0);
         } else {
-            s << ": no result\n";
+            s << ": unfinished\n";
         }
     }
     s << "Total: " << won << " won, " << lost << " lost, " << (plays_.size() - won - lost) << " unfinished, score "
@@ -466,8 +611,10 @@ rt::DisplayObject* Driver::find(const std::string& path, std::string& error) {
     std::vector<rt::Clip*> clips;
     collectClips(root, head, clips);
     if (clips.size() > 1) {
+        std::string where;
+        for (rt::Clip* c : clips) where += (where.empty() ? "" : ", ") + nameOf(*c);
         error = "'" + head + "' names " + std::to_string(clips.size()) +
-                " clips on the stage; give a path from the root instead";
+                " clips on the stage; give a path from the root instead (" + where + ")";
         return nullptr;
     }
     if (clips.size() == 1) return walk(*clips.front(), rest, head, error);
@@ -505,14 +652,61 @@ Driver::Result Driver::locate(const Target& t, bool hit, rt::Point& p) {
     if (!hit) return {};
     if (!shownOnStage(*o)) return Fault{Status::Failed, t.path + " is hidden"};
     rt::DisplayObject* h = runtime_->stage.hitTarget(p);
-    if (!h) return Fault{Status::Failed, t.path + " takes no pointer at " + at(p) + " (nothing there takes it)"};
     rt::Container* oc = o->asContainer();
-    rt::Container* hc = h->asContainer();
-    bool reaches = h == o || (oc && oc->contains(h)) ||
-                   // a button that keeps its children from the pointer takes the press itself
-                   (hc && !hc->mouseChildren() && hc->contains(o));
-    if (!reaches) return Fault{Status::Failed, t.path + " at " + at(p) + " is covered by " + h->path()};
-    return {};
+    rt::Container* hc = h ? h->asContainer() : nullptr;
+    bool reaches = h && (h == o || (oc && oc->contains(h)) ||
+                         // a button that keeps its children from the pointer takes the press itself
+                         (hc && !hc->mouseChildren() && hc->contains(o)));
+    if (reaches) return {};
+    // Said before what lies on top: the object would not take the press even if uncovered.
+    if (!rt::Stage::hitTargetWithin(*o, p))
+        return Fault{Status::Failed, t.path + " takes no pointer at " + at(p) + " (nor does anything in it)"};
+    if (!h) return Fault{Status::Failed, t.path + " takes no pointer at " + at(p) + " (nothing there takes it)"};
+    return Fault{Status::Failed, t.path + " at " + at(p) + " is covered by " + nameOf(*h)};
+}
+
+std::string Driver::nameOf(rt::DisplayObject& o) {
+    // The shortest form that names it again: a symbol's one clip and the names below it, the
+    // outermost such clip first; else the names from the root.
+    std::vector<rt::DisplayObject*> chain;
+    for (rt::DisplayObject* a = &o; a; a = a->parent()) chain.push_back(a);
+    for (size_t i = chain.size(); i-- > 0;) {
+        rt::Clip* c = chain[i]->asClip();
+        if (!c || c->symbolName().empty() || chain[i] == &runtime_->stage.root()) continue;
+        std::string name = c->symbolName();
+        bool named = true;
+        for (size_t j = i; j-- > 0;) {
+            named = named && !chain[j]->name().empty();
+            name += "." + chain[j]->name();
+        }
+        std::string error;
+        if (named && find(name, error) == &o) return name;
+    }
+    std::string name = "root";
+    for (size_t j = chain.size() - 1; j-- > 0;) {
+        std::string part = partName(*chain[j]);
+        if (part.empty()) return "an object without a name (" + o.path() + ")";
+        name += "." + part;
+    }
+    std::string error;
+    if (find(name, error) == &o) return name;
+    return "an object without a name (" + o.path() + ")";
+}
+
+void Driver::noteUnheard(rt::Point p, const char* what, std::initializer_list<const char*> types) {
+    if (!options_.notes) return;
+    rt::DisplayObject* h = runtime_->stage.hitTarget(p);
+    if (!h) {
+        note("nothing at " + at(p) + " takes the pointer: the " + what + " went nowhere");
+        return;
+    }
+    for (rt::DisplayObject* o = h; o; o = o->parent())
+        for (const char* type : types)
+            if (o->hasEventListener(type)) return;
+    std::vector<rt::Clip*> fades;
+    collectClips(runtime_->stage.root(), game::Screen::FADE_OUT, fades);
+    note("nothing listens to " + nameOf(*h) + " yet: the " + what + " had no effect" +
+         (fades.empty() ? std::string() : " (the screen is still fading in)"));
 }
 
 Driver::Result Driver::pointer(const Command& cmd) {
@@ -524,6 +718,8 @@ Driver::Result Driver::pointer(const Command& cmd) {
                                                        : cmd.verb == Verb::Move    ? "move"
                                                                                    : "tap";
     runtime_->trace.add("input", std::string(word) + " " + cmd.target.describe() + (cmd.target.point ? "" : " " + at(p)));
+    if (cmd.verb == Verb::Press) noteUnheard(p, "press", {rt::pointer::DOWN});
+    if (cmd.verb == Verb::Tap) noteUnheard(p, "tap", {rt::pointer::DOWN, rt::pointer::UP, rt::pointer::CLICK});
     switch (cmd.verb) {
         case Verb::Press: stage.pointerDown(p); break;
         case Verb::Release: stage.pointerUp(p); break;
@@ -645,8 +841,8 @@ Driver::Result Driver::expectState(const Command& cmd) {
     std::optional<rt::json::Value> v;
     std::string error;
     if (cmd.name.rfind("level.", 0) == 0) {
-        game::AllLevels* l = session_ ? session_->level() : nullptr;
-        if (!l) return Fault{Status::Refused, "no level is being played (use level P first)"};
+        game::AllLevels* l = levelInPlay();
+        if (!l) return Fault{Status::Refused, "no level is being played (use level P first, or start one from the menus)"};
         std::string f = cmd.name.substr(6);
         const game::AllLevels::Counters c = l->counters();
         if (f == "SOST") v = rt::json::Value(c.SOST);
@@ -687,15 +883,26 @@ Driver::Result Driver::expectTrace(const Command& cmd) {
 }
 
 Driver::Result Driver::expectReport(const Command& cmd) {
-    if (!session_ || plays_.empty()) return Fault{Status::Refused, "no level has been played (use level P first)"};
+    // The level `level P` plays, or else the last one the game built.
+    std::vector<std::pair<std::string, int32_t>> reports;
+    int32_t frame = 0;
+    if (session_ && sessionPlay_) {
+        for (const auto& rep : session_->reports()) reports.emplace_back(rep.type, rep.frame);
+        frame = session_->frame();
+    } else if (doc_ && gameLevelPlays_ > 0) {
+        reports = gameReports_;
+        frame = gameLevelFrame_;
+    } else {
+        return Fault{Status::Refused, "no level has been played (use level P first, or start one from the menus)"};
+    }
     std::string seen;
-    for (const auto& rep : session_->reports()) {
-        if (rep.type == cmd.name && (!cmd.at || *cmd.at == rep.frame)) return {};
-        seen += (seen.empty() ? "" : ", ") + rep.type + " at " + std::to_string(rep.frame);
+    for (const auto& [type, at] : reports) {
+        if (type == cmd.name && (!cmd.at || *cmd.at == at)) return {};
+        seen += (seen.empty() ? "" : ", ") + type + " at " + std::to_string(at);
     }
     return Fault{Status::Failed, "expected report " + cmd.name + (cmd.at ? " at " + std::to_string(*cmd.at) : "") +
                                      ", saw " + (seen.empty() ? "no reports" : seen) + " (level frame " +
-                                     std::to_string(session_->frame()) + ")"};
+                                     std::to_string(frame) + ")"};
 }
 
 Driver::Result Driver::tree(const Command& cmd) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "runtime/runtime.hpp"
 
 namespace game {
+class AllLevels;
 class LevelSession;
 class game55_Final;
 }
@@ -38,6 +40,8 @@ struct DriverOptions {
     std::string date;      // empty: the system clock
     std::optional<uint64_t> seed;  // none: seeded from the clock
     bool echoTrace = false;  // print trace lines as they are made (the console)
+    std::vector<std::string> echoSkipped;  // trace categories the echo leaves out
+    bool notes = false;      // say when an input had no effect (the console)
 };
 
 // Exit codes of a run.
@@ -68,7 +72,8 @@ public:
     Status runText(const std::string& text, const std::string& name);
     // Reads commands from `in` until its end or quit, printing the prompt before each; a failed
     // or refused command is reported and the console goes on. `echo` repeats each line after
-    // the prompt, for input that is not typed at a terminal.
+    // the prompt, for input that is not typed at a terminal. The result is the worst status of
+    // the commands read.
     Status console(std::istream& in, bool echo = false);
 
     // One command; a failure or refusal is written to err, naming `file` and the line.
@@ -87,6 +92,8 @@ public:
     bool quitRequested() const { return quit_; }
     // Saves that left the game's values unsaved, over every boot of the run.
     int failedSaves() const;
+    // Commands run so far (a refused file runs none).
+    size_t commandsRun() const { return commandsRun_; }
 
 private:
     struct Fault {
@@ -95,8 +102,21 @@ private:
     };
     using Result = std::optional<Fault>;
 
-    // A fresh runtime (the app started anew) with the kit's desktop stand-in on this profile.
-    void makeRuntime(const ext::BrindlexProfile& kit);
+    struct Setup;
+    // A fresh runtime (the app started anew) with these device facts and stand-in profiles.
+    void makeRuntime(const Setup& setup);
+    // The folder a boot's profile= names: a relative one is read from the scenario's folder.
+    std::optional<std::filesystem::path> profileFolder(const std::string& written, std::string& error) const;
+    // The level the level-state expectations read: the one `level P` plays, or else the game's.
+    game::AllLevels* levelInPlay() const;
+    // Follows the level the game builds from its menus, so its reports can be expected.
+    void watchGameLevel();
+    // A note that the console can tell an input had no effect.
+    void note(const std::string& text);
+    // The console's word for an input that reached nothing listening.
+    void noteUnheard(rt::Point p, const char* what, std::initializer_list<const char*> types);
+    // The name of an object as a command accepts it.
+    std::string nameOf(rt::DisplayObject& o);
     Result boot(const Command& cmd);
     Result level(const Command& cmd);
     Result pointer(const Command& cmd);
@@ -147,6 +167,12 @@ private:
     bool quit_ = false;
     int failedSavesBefore_ = 0;          // of the runtimes of earlier boots
     std::set<std::string> saidSaveFaults_;  // each said once for the whole run, across boots
+    size_t commandsRun_ = 0;
+    std::filesystem::path scenarioDir_;  // folder of the file being run; empty: the current one
+    // Reports of the level the game built last, by its frames since the build.
+    size_t gameLevelPlays_ = 0;  // the game's plays when that level was seen
+    int32_t gameLevelFrame_ = 0;
+    std::vector<std::pair<std::string, int32_t>> gameReports_;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/scenario.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -146,8 +147,8 @@ constexpr BootKey kBootKeys[] = {
     {"profile", "a folder"},
 };
 
-// Checks one boot option; an empty result means it is good.
-std::string checkBootOption(std::string_view key, std::string_view value) {
+// Reads one boot option into `into`; an empty result means it is good.
+std::string readBootOption(std::string_view key, std::string_view value, BootOptions& into) {
     const BootKey* known = nullptr;
     for (const auto& k : kBootKeys)
         if (key == k.name) known = &k;
@@ -156,24 +157,35 @@ std::string checkBootOption(std::string_view key, std::string_view value) {
         for (const auto& k : kBootKeys) names += std::string(names.empty() ? "" : ", ") + k.name;
         return "unknown boot option '" + std::string(key) + "' (known: " + names + ")";
     }
+    using Privacy = BootOptions::Privacy;
     bool ok = true;
     if (key == "platform") {
         ok = value == "android" || value == "ios" || value == "none";
+        into.platform = std::string(value);
     } else if (key == "lang") {
         ok = validLanguage(value);
+        into.language = std::string(value);
     } else if (key == "screen") {
-        ok = parseScreen(value).has_value();
+        into.screen = parseScreen(value);
+        ok = into.screen.has_value();
     } else if (key == "date") {
         rt::Clock scratch;
         ok = scratch.setDate(value);
+        into.date = std::string(value);
     } else if (key == "seed") {
-        ok = parseInteger(value, 0, INT64_MAX).has_value();
+        auto n = parseInteger(value, 0, INT64_MAX);
+        ok = n.has_value();
+        if (n) into.seed = static_cast<uint64_t>(*n);
     } else if (key == "privacy") {
         ok = value == "accept" || value == "refuse" || value == "never";
+        into.privacy = value == "accept" ? Privacy::Accept : value == "refuse" ? Privacy::Refuse : Privacy::Never;
     } else if (key == "video") {
         ok = value == "yes" || value == "no";
+        into.video = value == "yes";
     } else {
         ok = !value.empty();
+        std::optional<std::string>& text = key == "userId" ? into.userId : key == "deviceId" ? into.deviceId : into.profile;
+        text = std::string(value);
     }
     if (ok) return {};
     return "boot option " + std::string(key) + " must be " + known->form + ", got '" + std::string(value) + "'";
@@ -239,16 +251,17 @@ ParsedLine parseLine(std::string_view raw, int lineNumber) {
         out.error = std::move(why);
         return out;
     };
-    auto need = [&](const std::string& what) { return refuse(std::string(verb) + ": expected " + what); };
+    // The line as written precedes these messages, so they do not repeat the verb.
+    auto need = [&](const std::string& what) { return refuse("expected " + what); };
     auto extra = [&]() {
         if (w.done()) return false;
-        out.error = std::string(verb) + ": unexpected '" + std::string(w.rest()) + "'";
+        out.error = "unexpected '" + std::string(w.rest()) + "'";
         return true;
     };
     auto frameCount = [&](std::string_view word, const char* what) -> std::optional<int64_t> {
         auto n = parseInteger(word, 1, kMaxFrames);
         if (!n)
-            out.error = std::string(verb) + ": " + what + " must be a positive whole number, got '" +
+            out.error = std::string(what) + " must be a positive whole number, got '" +
                         std::string(word) + "'";
         return n;
     };
@@ -258,20 +271,20 @@ ParsedLine parseLine(std::string_view raw, int lineNumber) {
         if (kind == "frame") {
             cmd.verb = Verb::ExpectFrame;
             std::string_view p = w.next();
-            if (!validPath(p)) return refuse("expect frame: expected a clip path and a frame number");
+            if (!validPath(p)) return refuse("expected a clip path and a frame number");
             std::string_view n = w.next();
             auto v = parseInteger(n, 1, INT32_MAX);
-            if (!v) return refuse("expect frame: the frame must be a positive whole number, got '" + std::string(n) + "'");
+            if (!v) return refuse("the frame must be a positive whole number, got '" + std::string(n) + "'");
             cmd.path = std::string(p);
             cmd.number = *v;
             if (extra()) return out;
         } else if (kind == "text") {
             cmd.verb = Verb::ExpectText;
             std::string_view p = w.next();
-            if (!validPath(p)) return refuse("expect text: expected a text field path and a quoted text");
+            if (!validPath(p)) return refuse("expected a text field path and a quoted text");
             std::string err;
             auto t = w.quoted(err);
-            if (!t) return refuse("expect text: expected " + err);
+            if (!t) return refuse("expected " + err);
             cmd.path = std::string(p);
             cmd.expectedText = *t;
             if (extra()) return out;
@@ -281,18 +294,18 @@ ParsedLine parseLine(std::string_view raw, int lineNumber) {
             cmd.key = std::string(w.next());
             std::string_view js = w.rest();
             if (cmd.name.empty() || cmd.key.empty() || js.empty())
-                return refuse("expect saved: expected RECORD KEY JSON");
+                return refuse("expected RECORD KEY JSON");
             auto parsed = rt::json::parse(js);
-            if (!parsed) return refuse("expect saved: the value is not JSON: " + parsed.error.message);
+            if (!parsed) return refuse("the value is not JSON: " + parsed.error.message);
             cmd.json = *parsed.value;
         } else if (kind == "state") {
             cmd.verb = Verb::ExpectState;
             cmd.name = std::string(w.next());
             std::string_view js = w.rest();
-            if (cmd.name.empty() || js.empty()) return refuse("expect state: expected FIELD VALUE");
+            if (cmd.name.empty() || js.empty()) return refuse("expected FIELD VALUE");
             auto parsed = rt::json::parse(js);
             if (!parsed)
-                return refuse("expect state: the value must be JSON (a number, true/false, \"text\" or an array), got '" +
+                return refuse("the value must be JSON (a number, true/false, \"text\" or an array), got '" +
                               std::string(js) + "'");
             cmd.json = *parsed.value;
         } else if (kind == "trace") {
@@ -300,24 +313,24 @@ ParsedLine parseLine(std::string_view raw, int lineNumber) {
             std::string err;
             cmd.pattern = std::string(w.rest());
             auto re = compile(cmd.pattern, err);
-            if (!re) return refuse("expect trace: expected " + err);
+            if (!re) return refuse("expected " + err);
             cmd.regex = std::move(*re);
         } else if (kind == "report") {
             cmd.verb = Verb::ExpectReport;
             cmd.name = std::string(w.next());
-            if (cmd.name.empty()) return refuse("expect report: expected a report type (Win, Loose, TakeKey, ...)");
+            if (cmd.name.empty()) return refuse("expected a report type (Win, Loose, TakeKey, ...)");
             if (!w.done()) {
                 std::string_view at = w.next();
-                if (at != "at") return refuse("expect report: expected 'at N', got '" + std::string(at) + "'");
+                if (at != "at") return refuse("expected 'at N', got '" + std::string(at) + "'");
                 std::string_view n = w.next();
                 auto v = parseInteger(n, 0, INT32_MAX);
-                if (!v) return refuse("expect report: the frame must be a whole number, got '" + std::string(n) + "'");
+                if (!v) return refuse("the frame must be a whole number, got '" + std::string(n) + "'");
                 cmd.at = *v;
                 if (extra()) return out;
             }
         } else {
-            return refuse(kind.empty() ? "expect: expected frame, text, saved, state, trace or report"
-                                       : "expect: unknown kind '" + std::string(kind) +
+            return refuse(kind.empty() ? "expected frame, text, saved, state, trace or report"
+                                       : "unknown kind '" + std::string(kind) +
                                              "' (frame, text, saved, state, trace or report)");
         }
         out.command = std::move(cmd);
@@ -331,24 +344,26 @@ ParsedLine parseLine(std::string_view raw, int lineNumber) {
     cmd.verb = found->verb;
 
     switch (cmd.verb) {
-        case Verb::Boot:
+        case Verb::Boot: {
+            std::vector<std::string_view> given;
             while (!w.done()) {
                 std::string_view opt = w.next();
                 size_t eq = opt.find('=');
                 if (eq == std::string_view::npos || eq == 0)
-                    return refuse("boot: options are key=value, got '" + std::string(opt) + "'");
+                    return refuse("options are key=value, got '" + std::string(opt) + "'");
                 std::string_view k = opt.substr(0, eq), v = opt.substr(eq + 1);
-                if (std::string e = checkBootOption(k, v); !e.empty()) return refuse("boot: " + e);
-                for (const auto& [have, _] : cmd.options)
-                    if (have == k) return refuse("boot: option " + std::string(k) + " given twice");
-                cmd.options.emplace_back(std::string(k), std::string(v));
+                if (std::find(given.begin(), given.end(), k) != given.end())
+                    return refuse("option " + std::string(k) + " given twice");
+                if (std::string e = readBootOption(k, v, cmd.boot); !e.empty()) return refuse(e);
+                given.push_back(k);
             }
             break;
+        }
         case Verb::Level: {
             std::string_view p = w.next();
             if (p.empty()) return need("a play position 1..41");
             auto v = parseInteger(p, 1, 41);
-            if (!v) return refuse("level: the play position must be 1..41, got '" + std::string(p) + "'");
+            if (!v) return refuse("the play position must be 1..41, got '" + std::string(p) + "'");
             cmd.number = *v;
             if (extra()) return out;
             break;
@@ -386,10 +401,10 @@ ParsedLine parseLine(std::string_view raw, int lineNumber) {
             cmd.number = 10;
             if (!w.done()) {
                 std::string_view f = w.next();
-                if (f != "frames") return refuse("drag: expected 'frames N', got '" + std::string(f) + "'");
+                if (f != "frames") return refuse("expected 'frames N', got '" + std::string(f) + "'");
                 std::string_view n = w.next();
                 auto v = parseInteger(n, 0, kMaxFrames);
-                if (!v) return refuse("drag: the frame count must be a whole number, got '" + std::string(n) + "'");
+                if (!v) return refuse("the frame count must be a whole number, got '" + std::string(n) + "'");
                 cmd.number = *v;
                 if (extra()) return out;
             }
@@ -404,7 +419,7 @@ ParsedLine parseLine(std::string_view raw, int lineNumber) {
                 std::string_view n = trim(rest.substr(m + 5));
                 if (n.find_first_of(" \t") == std::string_view::npos) {
                     auto v = parseInteger(n, 1, kMaxFrames);
-                    if (!v) return refuse("wait: the frame limit must be a positive whole number, got '" + std::string(n) + "'");
+                    if (!v) return refuse("the frame limit must be a positive whole number, got '" + std::string(n) + "'");
                     cmd.number = *v;
                     rest = trim(rest.substr(0, m));
                 }

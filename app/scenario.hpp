@@ -49,12 +49,28 @@ struct Target {
     std::string describe() const;
 };
 
+// The options of `boot`, read once when the line is parsed; an option left out takes the
+// command line's default.
+struct BootOptions {
+    enum class Privacy { Accept, Refuse, Never };
+    std::optional<std::string> platform;
+    std::optional<std::string> language;
+    std::optional<std::pair<int32_t, int32_t>> screen;
+    std::optional<std::string> date;
+    std::optional<uint64_t> seed;
+    std::optional<Privacy> privacy;
+    std::optional<bool> video;
+    std::optional<std::string> userId;
+    std::optional<std::string> deviceId;
+    std::optional<std::string> profile;  // as written; a relative folder is read from the scenario's
+};
+
 struct Command {
     Verb verb = Verb::Help;
     int line = 0;
     std::string text;  // the line as written, trimmed
 
-    std::vector<std::pair<std::string, std::string>> options;  // boot key=value
+    BootOptions boot;
     int64_t number = 0;               // level P, frames N, expect frame N, wait max, drag frames
     std::optional<int64_t> at;        // expect report ... at N
     Target target;                    // pointer commands; drag: from

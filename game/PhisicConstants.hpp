@@ -104,6 +104,8 @@ public:
     // On Android the clip shows frame 2 and stops; on iOS it keeps its frame.
     static void CHANGE_IF_ANDROID(rt::Clip& clip);
     static void LANG_PRESTART(std::string_view code);
+    // The code of a LANGUAGE_GAME value (0..15), for what tools print.
+    static const std::string& languageCode(int32_t language) { return LANG_ARR.at(static_cast<size_t>(language)); }
     // Sets _vaucher_Boo from the local date of the runtime's clock.
     static void SET_VOUCHER();
     static void CHANGE_DIMENSIONS_IN_GAME(double width, double height);

@@ -168,6 +168,8 @@ size_t Stage::deliverPending() {
 
 DisplayObject* Stage::hitTarget(Point p) const { return hitIn(*root_, p); }
 
+DisplayObject* Stage::hitTargetWithin(DisplayObject& within, Point p) { return hitIn(within, p); }
+
 void Stage::followDrag(Point p) {
     auto o = drag_.lock();
     if (!o) return;

@@ -119,6 +119,8 @@ public:
     // returns the press's target.
     DisplayObject* click(Point p);
     DisplayObject* hitTarget(Point p) const;
+    // What a press at p would reach if `within` and what it holds were alone on the stage.
+    static DisplayObject* hitTargetWithin(DisplayObject& within, Point p);
     Point pointerPosition() const { return pointer_; }
 
     // Dragging: the object follows the pointer keeping its offset (or its origin on the pointer

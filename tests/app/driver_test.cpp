@@ -53,7 +53,7 @@ const BadLine kRefusedLines[] = {
     {"wait", "wait: expected a trace pattern"},
     {"wait (unclosed", "a valid pattern"},
     {"wait event max 0", "frame limit must be a positive whole number"},
-    {"back now", "back: unexpected 'now'"},
+    {"back now", "back now: unexpected 'now'"},
     {"boot colour=red", "unknown boot option 'colour'"},
     {"boot platform=windows", "platform must be android, ios or none"},
     {"boot date=2026-02-30", "date must be YYYY-MM-DD"},
@@ -198,7 +198,7 @@ frames 3
     std::string s = w.driver->summary();
     EXPECT_NE(s.find("position 1 (Level61): Win at frame 155"), std::string::npos) << s;
     EXPECT_NE(s.find("position 3 (Level64): Loose at frame 135"), std::string::npos) << s;
-    EXPECT_NE(s.find("position 2 (Level42): no result"), std::string::npos) << s;
+    EXPECT_NE(s.find("position 2 (Level42): unfinished"), std::string::npos) << s;
     EXPECT_NE(s.find("Total: 1 won, 1 lost, 1 unfinished"), std::string::npos) << s;
 }
 
@@ -254,7 +254,7 @@ struct BoxWorld : DriverWorld {
 TEST(DriverPointer, PressesOnlyWhatAPressThereReaches) {
     BoxWorld w;
     EXPECT_EQ(w.run("press box.button\n"), Status::Failed);
-    EXPECT_NE(w.err.str().find("test.gnarl:1: press box.button: box.button at @150,150 is covered by root.box.cover"),
+    EXPECT_NE(w.err.str().find("test.gnarl:1: press box.button: box.button at @150,150 is covered by box.cover"),
               std::string::npos)
         << w.err.str();
     EXPECT_EQ(w.downs, "");
@@ -437,12 +437,13 @@ TEST(Console, AnswersHelpRunsCommandsAndGoesOnAfterAFault) {
     std::ostringstream out, err;
     std::string dataDir = (data.path() / "store").string();
     const char* argv[] = {"gnarl", "console", "--data", dataDir.c_str()};
-    EXPECT_EQ(app::gnarlMain(4, argv, in, out, err), 0) << err.str();
+    // The refused line is remembered in the exit status.
+    EXPECT_EQ(app::gnarlMain(4, argv, in, out, err), 2) << err.str();
     EXPECT_NE(out.str().find("gnarl> help\n"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("expect frame PATH N"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("0 level 1 Level61"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("input tap lvl61.z_arrow"), std::string::npos) << out.str();
-    EXPECT_NE(err.str().find("console:3: unknown command 'fly'"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("console:3: fly: unknown command 'fly'"), std::string::npos) << err.str();
     // quit ends the console: the second level never starts.
     EXPECT_EQ(out.str().find("Level42"), std::string::npos) << out.str();
 }

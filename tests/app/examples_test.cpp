@@ -1,8 +1,7 @@
 // Every scenario of scenarios/examples runs in-process on a data folder of its own and passes.
 // A scenario NAME.gnarl that starts from a saved game has its records in records/NAME/, copied
-// into the data folder first (`gnarl run` takes a copy of that folder as --data). Scenarios run
-// from the source tree's root, so that their stand-in profiles (profiles/NAME) are named the same
-// way as `gnarl run` from there names them.
+// into the data folder first (`gnarl run` takes a copy of that folder as --data). Their stand-in
+// profiles (profiles/NAME) are read from the scenario's own folder, wherever the run starts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +35,6 @@ TEST_P(Example, Passes) {
             fs::copy_file(entry.path(), w.data.path() / "store" / entry.path().filename());
     }
     const fs::path file = examples() / (GetParam() + ".gnarl");
-    fs::current_path(GNARL_SOURCE_DIR);
     EXPECT_EQ(w.driver->runFile(file), app::Status::Ok) << w.err.str();
 }
 

@@ -32,8 +32,8 @@ TEST(Executable, BadCommandExitsTwoNamingTheLine) {
     auto file = t.write("bad.gnarl", "boot\n  jump over\nframes 0\n");
     Ran r = runShell(exe() + " run " + quoted(file) + dataFlag(t));
     EXPECT_EQ(r.code, 2) << r.out;
-    EXPECT_NE(r.out.find("bad.gnarl:2: unknown command 'jump'"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("bad.gnarl:3: frames: the frame count must be a positive whole number"), std::string::npos)
+    EXPECT_NE(r.out.find("bad.gnarl:2: jump over: unknown command 'jump'"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("bad.gnarl:3: frames 0: the frame count must be a positive whole number"), std::string::npos)
         << r.out;
 }
 
