@@ -673,6 +673,10 @@ std::string Driver::nameOf(rt::DisplayObject& o) {
     for (size_t i = chain.size(); i-- > 0;) {
         rt::Clip* c = chain[i]->asClip();
         if (!c || c->symbolName().empty() || chain[i] == &runtime_->stage.root()) continue;
+        // Only a symbol's one clip stands for it (and find's message for two comes back here).
+        std::vector<rt::Clip*> clips;
+        collectClips(runtime_->stage.root(), c->symbolName(), clips);
+        if (clips.size() != 1) continue;
         std::string name = c->symbolName();
         bool named = true;
         for (size_t j = i; j-- > 0;) {

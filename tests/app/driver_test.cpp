@@ -370,6 +370,74 @@ wait event Level64 Loose
     EXPECT_EQ(w.driver->game()->plays().size(), 0u);
 }
 
+// The level expectations read the level `level P` plays, or else the one the game built from its
+// menus, counted in its frames since the build.
+TEST(Driver, LevelExpectationsReachTheLevelTheGameBuilt) {
+    DriverWorld w;
+    const char* scenario = R"(boot platform=ios
+expect report Win
+)";
+    EXPECT_EQ(w.run(scenario), Status::Refused);
+    EXPECT_NE(w.err.str().find("no level has been played (use level P first, or start one from the menus)"),
+              std::string::npos)
+        << w.err.str();
+    const char* fromMenus = R"(frames 10
+tap menu_main.startgame
+wait event MainMenu VyborUrovnia max 20
+frames 5
+expect state level.decided false
+tap lvl61.z_arrow
+wait event Level61 Win max 300
+expect report Win at 160
+expect state level.decided true
+frames 300
+expect report Win
+)";
+    ASSERT_EQ(w.run(fromMenus), Status::Ok) << w.err.str();
+    EXPECT_EQ(w.run("expect report Loose\n", "f.gnarl"), Status::Failed);
+    EXPECT_NE(w.err.str().find("expected report Loose, saw Win at 160 (level frame 460)"), std::string::npos)
+        << w.err.str();
+}
+
+TEST(Driver, MessagesNameObjectsAsACommandTakesThem) {
+    const BadLine cases[] = {
+        // The hint clip keeps the pointer off itself: what lies under it is not the reason.
+        {"level 1\ntap lvl61.hint\n", "tap lvl61.hint: lvl61.hint takes no pointer at @160,80 (nor does anything in it)"},
+        {"boot\nlevel 1\ntap menu_main.startgame\n", "is covered by lvl61.bg"},
+        // Two clips of one symbol: each named by a path from the root that names it again.
+        {"boot platform=ios\nframes 10\ntap menu_main.startgame\nwait event MainMenu VyborUrovnia max 20\nlevel 1\n"
+         "tap lvl61.z_arrow\n",
+         "'lvl61' names 2 clips on the stage; give a path from the root instead (root.screens.lvl61, "
+         "root.levels.lvl61)"},
+    };
+    for (const auto& c : cases) {
+        DriverWorld w;
+        EXPECT_NE(w.run(c.line), Status::Ok) << c.line;
+        EXPECT_NE(w.err.str().find(c.says), std::string::npos) << c.line << "\n" << w.err.str();
+    }
+    // The forms those messages give are accepted back.
+    DriverWorld w;
+    EXPECT_EQ(w.run("boot platform=ios\nframes 10\ntap menu_main.startgame\nwait event MainMenu VyborUrovnia max 20\n"
+                    "level 1\ntap root.levels.lvl61.z_arrow\nwait event Level61 Win max 200\nexpect frame "
+                    "root.screens.lvl61 1\n"),
+              Status::Ok)
+        << w.err.str();
+}
+
+// A saved language wins over the system's; the boot line after the start-up says which was taken.
+TEST(Driver, BootSaysWhichLanguageTheGameTook) {
+    DriverWorld w;
+    ASSERT_EQ(w.run("boot lang=fr\nexpect trace boot language fr$\n"), Status::Ok) << w.err.str();
+    ASSERT_EQ(w.run("boot lang=de screen=800x600 seed=7\nexpect trace boot .* lang=de screen=800x600 seed=7 \n"
+                    "expect trace boot language fr \\(the saved one; lang=de gives de\\)$\n"),
+              Status::Ok)
+        << w.err.str();
+    EXPECT_EQ(w.driver->runtime().device.screenWidth, 800);
+    // Options hold for their boot only.
+    ASSERT_EQ(w.run("boot\nexpect trace boot platform=none lang=en screen=1024x720 seed=clock\n"), Status::Ok)
+        << w.err.str();
+}
+
 // The profile of a context made now from the kit's stand-in, or nothing when there is none.
 std::optional<ext::BrindlexProfile> kitProfile(rt::Runtime& r) {
     rt::ContextPtr ctx = r.extensions.createContext(ext::BRINDLEX_EXTENSION_ID, "");
@@ -402,6 +470,17 @@ TEST(Driver, BootGivesTheKitStandInItsProfile) {
     EXPECT_EQ(w.run("boot profile=" + (w.data.path() / "bad").string() + "\n"), Status::Refused);
     EXPECT_NE(w.err.str().find("the kit profile is refused: "), std::string::npos) << w.err.str();
     EXPECT_NE(w.err.str().find("profile.json"), std::string::npos) << w.err.str();
+    // A refused games part is read before the running app goes, too: it stays as it was.
+    game::game55_Final* running = w.driver->game();
+    w.data.write("badgames/profile.json", R"({"games": {"signIn": "maybe"}})");
+    EXPECT_EQ(w.run("boot profile=" + (w.data.path() / "badgames").string() + "\n"), Status::Refused);
+    EXPECT_NE(w.err.str().find("the kit profile is refused: "), std::string::npos) << w.err.str();
+    EXPECT_EQ(w.driver->game(), running);
+    EXPECT_EQ(w.run("boot profile=" + (w.data.path() / "none").string() + "\n"), Status::Refused);
+    EXPECT_NE(w.err.str().find("the profile folder " + (w.data.path() / "none").string() + " does not exist"),
+              std::string::npos)
+        << w.err.str();
+    EXPECT_EQ(w.driver->game(), running);
 }
 
 TEST(Driver, BootKeepsTheDataFolderSoSavesOutliveARestart) {
