@@ -64,8 +64,9 @@ std::optional<std::vector<std::string>> echoSkipped(std::string_view list, std::
         if (minus) item.remove_prefix(1);
         (minus ? without : with) = true;
         if (std::find(std::begin(kCategories), std::end(kCategories), item) == std::end(kCategories)) {
-            error = "--echo: unknown trace category '" + std::string(item) + "' (known: boot, level, input, event, "
-                    "sound, save, open, native, status, log, nativelog)";
+            std::string known;
+            for (const char* c : kCategories) known += std::string(known.empty() ? "" : ", ") + c;
+            error = "--echo: unknown trace category '" + std::string(item) + "' (known: " + known + ")";
             return std::nullopt;
         }
         named.emplace_back(item);

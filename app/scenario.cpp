@@ -469,7 +469,9 @@ const char* helpText() {
   tree [PATH]                    list the display tree (from PATH)
   help | quit
 TARGET and PATH: symbol.child.child (a clip made from the symbol, then its children) or a
-path of names from the stage root (root.layer.child); @x,y is a stage point.
+path of names from the stage root (root.layer.child; a clip without a name goes by its symbol);
+@x,y is a stage point. The level expectations and hint read the level that level P plays, or
+else the one the game built from its menus.
 )";
 }
 
