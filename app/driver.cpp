@@ -1,7 +1,5 @@
 #include "app/driver.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -151,16 +149,14 @@ struct Driver::Setup {
 
 Driver::Driver(DriverOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err) {
-    // Refused at once: the store would only show it at the first save, frames later.
+    // A folder that cannot be made is refused at once: the store would only show it at the first
+    // save, frames later. One that is there but cannot be written plays on, its saves said failed.
     if (!options_.dataDir.empty()) {
         std::error_code ec;
         fs::create_directories(options_.dataDir, ec);
         if (ec || !fs::is_directory(options_.dataDir))
             throw std::runtime_error("the data folder " + options_.dataDir.string() + " cannot be made: " +
                                      (ec ? ec.message() : std::string("it is not a folder")));
-        if (::access(options_.dataDir.c_str(), W_OK | X_OK) != 0)
-            throw std::runtime_error("the data folder " + options_.dataDir.string() +
-                                     " cannot be written: " + std::strerror(errno));
     }
     if (!options_.traceFile.empty()) {
         // Written through a buffer of its own, flushed at the end of each frame and command.

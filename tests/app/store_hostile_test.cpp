@@ -117,13 +117,6 @@ TEST(StoreHostile, HostileDataFolders) {
     };
     const std::string keeps = "; the game keeps its progress and tries again at the next save";
     const Case cases[] = {
-        {"data folder that is a file", false,
-         [](Folders& f, uid_t) { f.top.write("data", "not a folder"); }, 1,
-         [&](const Folders& f) {
-             return "gnarl: could not save record ZRV7_101 in " + f.data.string() + ": make the folder: Not a directory" +
-                    keeps;
-         },
-         [](const Folders& f) { EXPECT_EQ(readAll(f.data), "not a folder"); }},
         {"read-only folder", true, [](Folders& f, uid_t who) { makeFolder(f.data, who == 0 ? 0 : who, 0555); }, 1,
          [&](const Folders& f) {
              return "gnarl: could not save record ZRV7_101 in " + f.data.string() +
@@ -215,13 +208,24 @@ TEST(StoreHostile, HostileDataFolders) {
 // The walkthrough on a folder it cannot save in plays to the end, says so and ends with 1.
 TEST(StoreHostile, WalkthroughWithFailedSavesEndsWithOne) {
     Folders f;
-    f.top.write("data", "not a folder");
-    auto ran = run(kGuard + quoted(GNARL_EXE) + " --data " + quoted(f.data), false);
-    ASSERT_TRUE(ran);
+    makeFolder(f.data, runner(true), 0555);
+    auto ran = run(kGuard + quoted(GNARL_EXE) + " --data " + quoted(f.data), true);
+    if (!ran) GTEST_SKIP() << "cannot run the game as an unprivileged user here (setuid to nobody failed)";
     EXPECT_EQ(ran->code, 1) << ran->out;
     EXPECT_NE(ran->out.find("Total: 41 won"), std::string::npos) << ran->out;
     EXPECT_EQ(count(ran->out, "gnarl: could not save record ZRV7_101"), 1u) << ran->out;
     EXPECT_NE(ran->out.find("\nSaves failed: "), std::string::npos) << ran->out;
+}
+
+// A file where the data folder should be: nothing can be saved, so nothing plays.
+TEST(StoreHostile, DataFolderThatIsAFileIsRefusedAtStart) {
+    Folders f;
+    f.top.write("data", "not a folder");
+    auto ran = run(kGuard + quoted(GNARL_EXE) + " run " + quoted(f.scenario) + " --data " + quoted(f.data), false);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(ran->code, 2) << ran->out;
+    EXPECT_EQ(ran->out, "gnarl: the data folder " + f.data.string() + " cannot be made: Not a directory\n");
+    EXPECT_EQ(readAll(f.data), "not a folder");
 }
 
 }  // namespace
