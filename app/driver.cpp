@@ -290,7 +290,7 @@ void Driver::note(const std::string& text) {
 Status Driver::runFile(const fs::path& file) {
     std::error_code ec;
     if (fs::is_directory(file, ec)) {
-        err_ << file.string() << ": is a folder, not a scenario file\n";
+        err_ << rt::printable(file.string()) << ": is a folder, not a scenario file\n";
         return Status::Refused;
     }
     std::ifstream in(file, std::ios::binary);
@@ -301,7 +301,7 @@ Status Driver::runFile(const fs::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) {
-        err_ << file.string() << ": cannot read the scenario file: " << std::strerror(errno) << "\n";
+        err_ << rt::printable(file.string()) << ": cannot read the scenario file: " << std::strerror(errno) << "\n";
         return Status::Refused;
     }
     // Relative folders the scenario names (boot profile=) are its own neighbours.

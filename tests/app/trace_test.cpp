@@ -110,7 +110,8 @@ TEST(Messages, EchoedInputShowsControlBytesAsEscapes) {
     const std::string bad = std::string("fly \x1b[2J\0away \xff", 15);
     EXPECT_EQ(w.run("level 1\n" + bad + "\n", "bad\x07.gnarl"), Status::Refused);
     const std::string said = w.err.str();
-    EXPECT_NE(said.find("bad\\x07.gnarl:2: unknown command 'fly'"), std::string::npos) << said;
+    EXPECT_NE(said.find("bad\\x07.gnarl:2: fly \\x1b[2J\\x00away \\xff: unknown command 'fly'"), std::string::npos)
+        << said;
     EXPECT_EQ(said.find('\x1b'), std::string::npos);
     EXPECT_EQ(said.find('\0'), std::string::npos);
     EXPECT_EQ(said.find('\xff'), std::string::npos);
@@ -126,7 +127,8 @@ TEST(Messages, EchoedInputShowsControlBytesAsEscapes) {
     std::ostringstream out, err;
     std::string dataDir = (data.path() / "store").string();
     const char* argv[] = {"gnarl", "console", "--data", dataDir.c_str()};
-    EXPECT_EQ(app::gnarlMain(4, argv, in, out, err), 0);
+    // The refused line makes the console's status 2.
+    EXPECT_EQ(app::gnarlMain(4, argv, in, out, err), 2);
     EXPECT_NE(out.str().find("gnarl> fly \\x1b[31m\n"), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
     EXPECT_EQ(err.str().find('\x1b'), std::string::npos);
