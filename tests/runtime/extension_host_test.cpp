@@ -113,7 +113,7 @@ TEST_F(ExtensionHostTest, DisposedReleasedOrUnheardContextsGetNothing) {
     released.reset();
     rt.step();
     EXPECT_TRUE(delivered.empty());
-    EXPECT_EQ(rt.trace.find(std::regex(" status ")), -1);
+    EXPECT_EQ(rt.trace.find(rt::Pattern(" status ")), -1);
 }
 
 TEST_F(ExtensionHostTest, HandlerMayDisposeItsContextWhileItRuns) {
