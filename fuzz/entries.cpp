@@ -12,17 +12,13 @@
 #include <sstream>
 
 #include "app/scenario.hpp"
-#include "game/AllReklama.hpp"
-#include "game/PhisicConstants.hpp"
-#include "game/SSYLKI.hpp"
-#include "game/Zvuki.hpp"
+#include "game/ClassState.hpp"
 #include "game/game55_Final.hpp"
 #include "runtime/catalogue.hpp"
 #include "runtime/json.hpp"
 #include "runtime/log.hpp"
 #include "runtime/pattern.hpp"
 #include "runtime/runtime.hpp"
-#include "sdk/nativeextensions/sdk/Brindlex.hpp"
 #include "sdk/nativeextensions/sdk/data/ErrorData.hpp"
 #include "sdk/nativeextensions/sdk/data/dailybonus/BrindlexDailyBonus.hpp"
 #include "sdk/nativeextensions/sdk/data/gamedata/BrindlexGameData.hpp"
@@ -153,11 +149,7 @@ std::string startAndSave(const fs::path& data) {
             game::game55_Final doc;
             doc.SOHRANENIE();
         }
-        sdk::Brindlex::resetForTests();
-        game::Zvuki::resetForTests();
-        game::PhisicConstants::resetForTests();
-        game::AllReklama::resetForTests();
-        game::SSYLKI::resetForTests();
+        game::resetAllClassState();
     }
     return readAll(data / (std::string(game::game55_Final::RECORD) + ".json"));
 }
@@ -188,7 +180,8 @@ void kit(std::string_view input) {
     std::optional<std::string> text;
     if (!input.empty()) text = std::string(input.substr(1));
     auto decoded = sdk::helpers::utils::JSONHelper::JsonDecodeString(text);
-    if (decoded && text && !text->empty()) check(rt::json::parse(*text) || decoded->isObject(), "a malformed text decodes as an object");
+    if (decoded && text && !text->empty())
+        check(rt::json::parse(*text) || decoded->isObject(), "a malformed text decodes as an object");
     if (input.empty()) return;
     kRecordReaders[static_cast<unsigned char>(input[0]) % std::size(kRecordReaders)](*text);
 }
@@ -205,11 +198,16 @@ void scenario(std::string_view input) {
         if (auto whole = rt::Pattern::compile(lines[i], error)) patterns.push_back(*whole);
         else check(!error.empty(), "a refused pattern says why", lines[i]);
     }
-    for (const rt::Pattern& p : patterns)
+    for (const rt::Pattern& p : patterns) {
+        // Plain text must mean what RE2 would make of it: the metacharacter set is complete.
+        std::string error;
+        std::optional<rt::Pattern> asRegular;
+        if (p.plain()) asRegular = rt::Pattern::compile("(?:" + p.text() + ")", error);
         for (std::string_view line : lines) {
             bool found = p.matches(line);
-            if (p.plain()) check(found == (line.find(p.text()) != std::string_view::npos), "plain text is found by search");
+            if (asRegular) check(found == asRegular->matches(line), "plain text matches as RE2 reads it", p.text());
         }
+    }
 }
 
 void catalogue(std::string_view input) {

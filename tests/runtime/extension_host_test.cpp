@@ -147,7 +147,7 @@ TEST(ExtensionHostAlone, ContextsEndWithTheRuntimeThatMadeThem) {
     EXPECT_TRUE(kept->calls().empty());
     EXPECT_FALSE(kept->raise("LATER"));
     second.step();
-    EXPECT_EQ(second.trace.find(std::regex("ffiAny")), -1);
+    EXPECT_EQ(second.trace.find(rt::Pattern("ffiAny")), -1);
 }
 
 TEST(ExtensionHostAlone, ContextWithoutHostQueuesNothing) {
