@@ -765,7 +765,7 @@ Driver::Result Driver::wait(const Command& cmd) {
     const rt::Trace& trace = runtime_->trace;
     size_t scanned = traceMark_;  // lines before this one are known not to match
     for (int64_t i = 0;; ++i) {
-        int64_t found = trace.find(cmd.regex, scanned);
+        int64_t found = trace.find(*cmd.pattern, scanned);
         if (found >= 0) {
             setMark(static_cast<size_t>(found) + 1);
             return {};
@@ -775,7 +775,7 @@ Driver::Result Driver::wait(const Command& cmd) {
         step();
     }
     std::string last = trace.lines().empty() ? "none" : trace.lines().back();
-    return Fault{Status::Failed, "no trace line matched /" + cmd.pattern + "/ within " + std::to_string(cmd.number) +
+    return Fault{Status::Failed, "no trace line matched /" + cmd.pattern->text() + "/ within " + std::to_string(cmd.number) +
                                      " frames (last line: " + last + ")"};
 }
 
@@ -865,7 +865,7 @@ Driver::Result Driver::expectState(const Command& cmd) {
 Driver::Result Driver::expectTrace(const Command& cmd) {
     const rt::Trace& trace = runtime_->trace;
     // Past the line found, so that expectations in a row check the order of the facts.
-    if (int64_t found = trace.find(cmd.regex, traceMark_); found >= 0) {
+    if (int64_t found = trace.find(*cmd.pattern, traceMark_); found >= 0) {
         setMark(static_cast<size_t>(found) + 1);
         return {};
     }
@@ -878,7 +878,7 @@ Driver::Result Driver::expectTrace(const Command& cmd) {
     std::string forgotten;
     if (trace.firstKept() > traceMark_)
         forgotten = " (the oldest " + std::to_string(trace.firstKept() - traceMark_) + " no longer kept)";
-    return Fault{Status::Failed, "expected a trace line matching /" + cmd.pattern + "/, saw " + std::to_string(count) +
+    return Fault{Status::Failed, "expected a trace line matching /" + cmd.pattern->text() + "/, saw " + std::to_string(count) +
                                      " lines since the last expectation" + forgotten + (count ? ", ending:" : "") + seen};
 }
 

@@ -114,19 +114,6 @@ std::optional<Target> parseTarget(std::string_view word, std::string& error) {
     return t;
 }
 
-std::optional<std::regex> compile(std::string_view pattern, std::string& error) {
-    if (pattern.empty()) {
-        error = "a trace pattern";
-        return std::nullopt;
-    }
-    try {
-        return std::regex(std::string(pattern), std::regex::ECMAScript);
-    } catch (const std::regex_error& e) {
-        error = "a valid pattern, got '" + std::string(pattern) + "' (" + e.what() + ")";
-        return std::nullopt;
-    }
-}
-
 constexpr int64_t kMaxFrames = 100'000'000;
 
 struct BootKey {
@@ -311,10 +298,8 @@ ParsedLine parseLine(std::string_view raw, int lineNumber) {
         } else if (kind == "trace") {
             cmd.verb = Verb::ExpectTrace;
             std::string err;
-            cmd.pattern = std::string(w.rest());
-            auto re = compile(cmd.pattern, err);
-            if (!re) return refuse("expected " + err);
-            cmd.regex = std::move(*re);
+            cmd.pattern = rt::Pattern::compile(w.rest(), err);
+            if (!cmd.pattern) return refuse("expected " + err);
         } else if (kind == "report") {
             cmd.verb = Verb::ExpectReport;
             cmd.name = std::string(w.next());
@@ -425,10 +410,8 @@ ParsedLine parseLine(std::string_view raw, int lineNumber) {
                 }
             }
             std::string err;
-            cmd.pattern = std::string(rest);
-            auto re = compile(rest, err);
-            if (!re) return need(err);
-            cmd.regex = std::move(*re);
+            cmd.pattern = rt::Pattern::compile(rest, err);
+            if (!cmd.pattern) return need(err);
             break;
         }
         case Verb::Tree: {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +12,7 @@
 
 #include "runtime/display.hpp"
 #include "runtime/json.hpp"
+#include "runtime/pattern.hpp"
 
 namespace app {
 
@@ -80,8 +80,7 @@ struct Command {
     std::string key;                  // expect saved KEY
     std::string expectedText;         // expect text
     rt::json::Value json;             // expect saved, expect state
-    std::string pattern;              // wait, expect trace (as written)
-    std::regex regex;
+    std::optional<rt::Pattern> pattern;  // wait, expect trace
 };
 
 struct ParsedLine {

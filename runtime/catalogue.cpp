@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <functional>
 #include <set>
-#include <sstream>
 
 #include "runtime/json.hpp"
 
@@ -190,10 +188,16 @@ std::string lineAndColumn(std::string_view text, size_t offset) {
     return "line " + std::to_string(line) + ", column " + std::to_string(col);
 }
 
+std::string tooLarge(uintmax_t bytes) {
+    return "the file has " + std::to_string(bytes) + " bytes, more than the limit of " +
+           std::to_string(Catalogue::kMaxFileBytes);
+}
+
 }  // namespace
 
 void Catalogue::loadText(std::string_view text, const std::string& file) {
     FileReader r(file);
+    if (text.size() > kMaxFileBytes) r.fail(tooLarge(text.size()));
     auto parsed = json::parse(text);
     if (!parsed) r.fail("JSON syntax error at " + lineAndColumn(text, parsed.error.offset) + ": " + parsed.error.message);
     // JSON keeps the last of two equal keys; a catalogue would then lose a symbol or a child
@@ -243,52 +247,137 @@ void Catalogue::loadText(std::string_view text, const std::string& file) {
     finished_ = false;
 }
 
-void Catalogue::finish() {
-    // References and child frames, then cycles (white 0, grey 1, black 2).
-    for (const auto& [name, sym] : symbols_) {
-        std::function<void(const SymbolDef&, const std::string&)> check = [&](const SymbolDef& s, const std::string& at) {
-            for (const ChildDef& c : s.children) {
-                std::string here = at + c.name;
-                if (c.inlineSymbol) check(*c.inlineSymbol, here + ".");
-                if (c.symbol.empty()) continue;
-                const SymbolDef* target = symbol(c.symbol);
-                if (!target)
-                    throw CatalogueError(sym->file, name, "child '" + here + "' refers to unknown symbol '" + c.symbol + "'");
-                if (c.frame && *c.frame > target->frames)
-                    throw CatalogueError(sym->file, name,
-                                         "child '" + here + "' shown at frame " + std::to_string(*c.frame) + ", but '" +
-                                             c.symbol + "' has " + std::to_string(target->frames) + " frames");
-            }
-        };
-        check(*sym, "");
+namespace {
+
+// "a -> b -> a", shortened in the middle when the cycle is long, so that the message stays small.
+std::string describeCycle(const std::vector<std::string_view>& names) {
+    constexpr size_t kShown = 12;
+    std::string out;
+    auto add = [&](std::string_view n) { out += std::string(n) + " -> "; };
+    if (names.size() <= kShown) {
+        for (auto n : names) add(n);
+    } else {
+        for (size_t i = 0; i < kShown / 2; ++i) add(names[i]);
+        out += "... -> ";
+        for (size_t i = names.size() - kShown / 2 + 1; i < names.size(); ++i) add(names[i]);
     }
-    std::map<std::string, int, std::less<>> colour;
-    std::vector<std::string> trail;
-    std::function<void(const SymbolDef&)> visit;
-    std::function<void(const SymbolDef&)> refs = [&](const SymbolDef& s) {
-        for (const ChildDef& c : s.children) {
-            if (c.inlineSymbol) refs(*c.inlineSymbol);
-            if (!c.symbol.empty()) visit(*symbols_.find(c.symbol)->second);
-        }
+    out += std::string(names.front());
+    if (names.size() > kShown) out += " (" + std::to_string(names.size()) + " symbols)";
+    return out;
+}
+
+}  // namespace
+
+void Catalogue::finish() {
+    // Every definition, library or inline, is a node and every clip child an edge to the node of
+    // its symbol. The walks keep their own stacks, so that a long chain of symbols or a deep
+    // nesting cannot exhaust the call stack, and each node is computed once, so that symbols
+    // holding many of each other cost no more than their definitions.
+    struct Node {
+        Node(const SymbolDef* d, const SymbolDef* o) : def(d), owner(o) {}
+        const SymbolDef* def = nullptr;
+        const SymbolDef* owner = nullptr;  // the library symbol the definition belongs to
+        std::vector<size_t> clips;         // nodes of its clip children, in sibling order
+        uint64_t others = 0;               // its text and shape children
+        uint64_t objects = 0;              // display objects made with it, itself included (capped)
+        uint32_t depth = 0;                // levels of clips, itself included (capped)
+        uint8_t colour = 0;                // 0 not seen, 1 on the walk's stack, 2 done
+        size_t onStackAt = 0;
     };
-    visit = [&](const SymbolDef& s) {
-        int& col = colour[s.name];
-        if (col == 2) return;
-        if (col == 1) {
-            auto from = std::find(trail.begin(), trail.end(), s.name);
-            std::string cycle;
-            for (auto it = from; it != trail.end(); ++it) cycle += *it + " -> ";
-            cycle += s.name;
-            const SymbolDef& first = *symbols_.find(*from)->second;
-            throw CatalogueError(first.file, first.name, "cycle of symbols: " + cycle);
+    std::vector<Node> nodes;
+    std::map<std::string_view, size_t, std::less<>> library;
+    for (const auto& [name, sym] : symbols_) {
+        library.emplace(name, nodes.size());
+        nodes.emplace_back(sym.get(), sym.get());
+    }
+
+    // References and child frames, each library symbol with its inline definitions in document order.
+    for (size_t lib = 0, libraries = nodes.size(); lib < libraries; ++lib) {
+        const SymbolDef& owner = *nodes[lib].def;
+        std::vector<std::pair<size_t, size_t>> stack{{lib, 0}};  // node, next child
+        while (!stack.empty()) {
+            auto [at, next] = stack.back();
+            const SymbolDef& s = *nodes[at].def;
+            if (next == s.children.size()) {
+                stack.pop_back();
+                continue;
+            }
+            ++stack.back().second;
+            const ChildDef& c = s.children[next];
+            const std::string here =
+                (&s == &owner ? std::string() : s.name.substr(owner.name.size() + 1) + ".") + c.name;
+            if (c.inlineSymbol) {
+                nodes[at].clips.push_back(nodes.size());
+                stack.emplace_back(nodes.size(), 0);
+                nodes.emplace_back(c.inlineSymbol.get(), &owner);
+            } else if (!c.symbol.empty()) {
+                auto target = library.find(c.symbol);
+                if (target == library.end())
+                    throw CatalogueError(owner.file, owner.name,
+                                         "child '" + here + "' refers to unknown symbol '" + c.symbol + "'");
+                const SymbolDef& t = *nodes[target->second].def;
+                if (c.frame && *c.frame > t.frames)
+                    throw CatalogueError(owner.file, owner.name,
+                                         "child '" + here + "' shown at frame " + std::to_string(*c.frame) + ", but '" +
+                                             c.symbol + "' has " + std::to_string(t.frames) + " frames");
+                nodes[at].clips.push_back(target->second);
+            } else {
+                ++nodes[at].others;
+            }
         }
-        col = 1;
-        trail.push_back(s.name);
-        refs(s);
-        trail.pop_back();
-        colour[s.name] = 2;
-    };
-    for (const auto& [name, sym] : symbols_) visit(*sym);
+    }
+
+    // Cycles, and what making each symbol builds: depth first, children before their parent.
+    const uint64_t objectsCap = kMaxObjects + 1;
+    const uint32_t depthCap = kMaxDepth + 1;
+    for (size_t root = 0; root < library.size(); ++root) {
+        if (nodes[root].colour == 2) continue;
+        std::vector<std::pair<size_t, size_t>> stack{{root, 0}};  // node, next clip child
+        nodes[root].colour = 1;
+        nodes[root].onStackAt = 0;
+        while (!stack.empty()) {
+            auto [at, next] = stack.back();
+            Node& n = nodes[at];
+            if (next < n.clips.size()) {
+                ++stack.back().second;
+                Node& child = nodes[n.clips[next]];
+                if (child.colour == 1) {
+                    // Only a library symbol can be reached twice, so the cycle starts at one.
+                    std::vector<std::string_view> cycle;
+                    for (size_t i = child.onStackAt; i < stack.size(); ++i)
+                        if (const SymbolDef* d = nodes[stack[i].first].def; d == nodes[stack[i].first].owner)
+                            cycle.push_back(d->name);
+                    throw CatalogueError(child.def->file, child.def->name, "cycle of symbols: " + describeCycle(cycle));
+                }
+                if (child.colour == 0) {
+                    child.colour = 1;
+                    child.onStackAt = stack.size();
+                    stack.emplace_back(n.clips[next], 0);
+                }
+                continue;
+            }
+            uint64_t objects = std::min<uint64_t>(1 + n.others, objectsCap);
+            uint32_t depth = 1;
+            for (size_t c : n.clips) {
+                objects = std::min(objects + nodes[c].objects, objectsCap);
+                depth = std::max(depth, std::min(nodes[c].depth + 1, depthCap));
+            }
+            n.objects = objects;
+            n.depth = depth;
+            n.colour = 2;
+            stack.pop_back();
+        }
+    }
+
+    for (size_t lib = 0; lib < library.size(); ++lib) {
+        const Node& n = nodes[lib];
+        if (n.depth > kMaxDepth)
+            throw CatalogueError(n.def->file, n.def->name,
+                                 "clips nested more than " + std::to_string(kMaxDepth) + " levels deep");
+        if (n.objects > kMaxObjects)
+            throw CatalogueError(n.def->file, n.def->name,
+                                 "making it would create more than " + std::to_string(kMaxObjects) + " display objects");
+    }
     finished_ = true;
 }
 
@@ -305,12 +394,16 @@ void Catalogue::loadDirectory(const std::filesystem::path& dir) {
 
     Catalogue next = *this;
     for (const auto& f : files) {
+        // The size is checked before reading, and the read stops past the limit should the file grow.
+        if (uintmax_t size = fs::file_size(f, ec); !ec && size > kMaxFileBytes)
+            throw CatalogueError(f.string(), "", tooLarge(size));
         std::ifstream in(f, std::ios::binary);
         if (!in.is_open()) throw CatalogueError(f.string(), "", "cannot open the file");
-        std::ostringstream text;
-        if (in.peek() != std::ifstream::traits_type::eof()) text << in.rdbuf();
+        std::string text(kMaxFileBytes + 1, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
         if (in.bad()) throw CatalogueError(f.string(), "", "cannot read the file");
-        next.loadText(text.str(), f.string());
+        text.resize(static_cast<size_t>(in.gcount()));
+        next.loadText(text, f.string());
     }
     next.finish();
     *this = std::move(next);

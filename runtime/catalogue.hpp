@@ -70,14 +70,21 @@ public:
 
 class Catalogue {
 public:
+    // Limits that keep a hostile catalogue from costing unbounded time or memory, with ample room
+    // over the game's own (largest file 22 KB, largest scene 54 objects, 5 levels of clips).
+    static constexpr size_t kMaxFileBytes = 1 << 20;  // bytes of one catalogue file
+    static constexpr uint64_t kMaxObjects = 4096;     // display objects made with one symbol
+    static constexpr uint32_t kMaxDepth = 32;         // levels of clips in one symbol, itself included
     // Loads every *.json under dir, subfolders included (sorted by path), then finish(); throws
     // CatalogueError on the first fault and then leaves the catalogue as it was.
     void loadDirectory(const std::filesystem::path& dir);
-    // Loads one file's text; `file` names it in errors. Cross-file checks run in finish(). A file
+    // Loads one file's text (at most kMaxFileBytes); `file` names it in errors. Cross-file checks run in finish(). A file
     // refused leaves nothing of itself behind.
     void loadText(std::string_view text, const std::string& file);
-    // Checks that every referenced symbol exists, that the frames children are shown at exist
-    // and that there are no cycles; throws CatalogueError. make() needs it after loadText().
+    // Checks that every referenced symbol exists, that the frames children are shown at exist,
+    // that there are no cycles and that making any symbol stays within kMaxObjects and
+    // kMaxDepth; throws CatalogueError. make() needs it after loadText(). Its time and memory are
+    // linear in the size of the definitions.
     void finish();
     void clear();
 
@@ -95,6 +102,7 @@ public:
     [[nodiscard]] ClipPtr make(std::string_view name) const;
 
 private:
+    // Recursive, one level a clip: finish() has refused every symbol nested deeper than kMaxDepth.
     ClipPtr build(const std::shared_ptr<const SymbolDef>& symbol, const ChildDef* as, Container* parent) const;
     void addChild(const ChildDef& def, Container& parent) const;
 

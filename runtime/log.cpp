@@ -577,9 +577,9 @@ void Trace::clear() {
     bytes_ = 0;
 }
 
-int64_t Trace::find(const std::regex& pattern, size_t from) const {
+int64_t Trace::find(const Pattern& pattern, size_t from) const {
     for (size_t i = std::max(from, first_) - first_; i < lines_.size(); ++i)
-        if (std::regex_search(lines_[i], pattern)) return static_cast<int64_t>(first_ + i);
+        if (pattern.matches(lines_[i])) return static_cast<int64_t>(first_ + i);
     return -1;
 }
 

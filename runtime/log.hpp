@@ -6,10 +6,11 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "runtime/pattern.hpp"
 
 namespace rt {
 
@@ -56,7 +57,7 @@ public:
     // Forgets every line; numbering starts again from 0.
     void clear();
     // Index of the first kept line at or after line `from` that matches, or -1.
-    int64_t find(const std::regex& pattern, size_t from = 0) const;
+    int64_t find(const Pattern& pattern, size_t from = 0) const;
 
     // Retention, for long runs: lines before `mark` are no longer looked at, so all but the
     // last `recent` of them may be forgotten; and when the kept lines exceed `maxBytes`, the

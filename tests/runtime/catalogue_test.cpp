@@ -170,6 +170,83 @@ TEST(CatalogueErrors, EachFaultIsRefusedWithFileSymbolAndFault) {
     }
 }
 
+size_t objectsIn(DisplayObject& o) {
+    size_t n = 1;
+    if (Container* c = o.asContainer())
+        for (const auto& child : c->children()) n += objectsIn(*child);
+    return n;
+}
+
+// The limits hold exactly at their values: what making a symbol would create is counted as the
+// factory then makes it, through library and inline children alike.
+TEST(CatalogueErrors, LimitsHoldAtTheirBoundaries) {
+    auto shapes = [](uint64_t n) {
+        std::string c;
+        for (uint64_t i = 0; i < n; ++i)
+            c += std::string(i ? "," : "") + R"({"name": "s)" + std::to_string(i) + R"(", "shape": {"rect": [0, 0, 1, 1]}})";
+        return c;
+    };
+    // n levels: a library chain, or one symbol with inline children inside each other.
+    auto chain = [](uint32_t n) {
+        std::string s;
+        for (uint32_t i = 1; i <= n; ++i)
+            s += std::string(i > 1 ? "," : "") + "\"c" + std::to_string(i) + "\": {\"children\": [" +
+                 (i < n ? R"({"name": "x", "symbol": "c)" + std::to_string(i + 1) + "\"}" : "") + "]}";
+        return s;
+    };
+    auto nested = [](uint32_t n) {
+        std::string s = R"("n1": {"frames": 1)";
+        for (uint32_t i = 2; i <= n; ++i) s += R"(, "children": [{"name": "x", "frames": 1)";
+        for (uint32_t i = 2; i <= n; ++i) s += "}]";
+        return s + "}";
+    };
+    // A clip child made from a symbol of 2 objects, and 4093 shapes: 1 + 2 + 4093 = 4096.
+    const std::string two = R"("two": {"children": [{"name": "t", "text": ""}]})";
+    struct Case {
+        std::string symbols;
+        const char* symbol;
+        const char* fault;  // empty: accepted
+    };
+    const Case cases[] = {
+        {two + R"(, "big": {"children": [{"name": "k", "symbol": "two"},)" + shapes(Catalogue::kMaxObjects - 3) + "]}",
+         "big", ""},
+        {two + R"(, "big": {"children": [{"name": "k", "symbol": "two"},)" + shapes(Catalogue::kMaxObjects - 2) + "]}",
+         "big", "making it would create more than 4096 display objects"},
+        {chain(Catalogue::kMaxDepth), "c1", ""},
+        {chain(Catalogue::kMaxDepth + 1), "c1", "clips nested more than 32 levels deep"},
+        {nested(Catalogue::kMaxDepth), "n1", ""},
+        {nested(Catalogue::kMaxDepth + 1), "n1", "clips nested more than 32 levels deep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbols.substr(0, 80));
+        Catalogue cat;
+        try {
+            cat.loadText("{\"symbols\": {" + c.symbols + "}}", "limits.json");
+            cat.finish();
+            EXPECT_STREQ(c.fault, "") << "accepted";
+            if (std::string(c.symbol) == "big") EXPECT_EQ(objectsIn(*cat.make(c.symbol)), Catalogue::kMaxObjects);
+            else EXPECT_NO_THROW(cat.make(c.symbol));
+        } catch (const CatalogueError& e) {
+            EXPECT_EQ(e.symbol, c.symbol);
+            EXPECT_EQ(e.fault, c.fault);
+        }
+    }
+}
+
+TEST(CatalogueErrors, FilesOverTheSizeLimitAreRefusedBeforeTheyAreRead) {
+    Catalogue cat;
+    std::string text = "{}" + std::string(Catalogue::kMaxFileBytes - 2, ' ');
+    EXPECT_NO_THROW(cat.loadText(text, "full.json"));
+    text += ' ';
+    try {
+        cat.loadText(text, "over.json");
+        ADD_FAILURE() << "accepted";
+    } catch (const CatalogueError& e) {
+        EXPECT_EQ(e.file, "over.json");
+        EXPECT_EQ(e.fault, "the file has 1048577 bytes, more than the limit of 1048576");
+    }
+}
+
 TEST(CatalogueErrors, RefusedFolderLeavesTheCatalogueAsItWas) {
     Catalogue cat;
     cat.loadDirectory(kData / "catalogue");

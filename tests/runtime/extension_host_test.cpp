@@ -113,7 +113,7 @@ TEST_F(ExtensionHostTest, DisposedReleasedOrUnheardContextsGetNothing) {
     released.reset();
     rt.step();
     EXPECT_TRUE(delivered.empty());
-    EXPECT_EQ(rt.trace.find(std::regex(" status ")), -1);
+    EXPECT_EQ(rt.trace.find(rt::Pattern(" status ")), -1);
 }
 
 TEST_F(ExtensionHostTest, HandlerMayDisposeItsContextWhileItRuns) {
@@ -147,7 +147,7 @@ TEST(ExtensionHostAlone, ContextsEndWithTheRuntimeThatMadeThem) {
     EXPECT_TRUE(kept->calls().empty());
     EXPECT_FALSE(kept->raise("LATER"));
     second.step();
-    EXPECT_EQ(second.trace.find(std::regex("ffiAny")), -1);
+    EXPECT_EQ(second.trace.find(rt::Pattern("ffiAny")), -1);
 }
 
 TEST(ExtensionHostAlone, ContextWithoutHostQueuesNothing) {

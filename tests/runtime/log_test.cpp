@@ -2,7 +2,6 @@
 
 #include <iterator>
 #include <random>
-#include <regex>
 
 #include "runtime/log.hpp"
 #include "runtime/opener.hpp"
@@ -131,8 +130,8 @@ TEST(Trace, LinesCarryFrameCategoryAndMaskedOneLineText) {
     EXPECT_EQ(trace.lines()[1], "8 log two\\nlines \\x1b[31m\\x00");
     EXPECT_EQ(trace.lines()[2], "8 tick");
     EXPECT_EQ(echoed, trace.lines());
-    EXPECT_EQ(trace.find(std::regex("^8 log")), 1);
-    EXPECT_EQ(trace.find(std::regex("^7"), 1), -1);
+    EXPECT_EQ(trace.find(rt::Pattern("^8 log")), 1);
+    EXPECT_EQ(trace.find(rt::Pattern("^7"), 1), -1);
 }
 
 TEST(Trace, BoundedTraceKeepsFromTheMarkAndARecentWindow) {
@@ -145,9 +144,9 @@ TEST(Trace, BoundedTraceKeepsFromTheMarkAndARecentWindow) {
     trace.keepFrom(90);
     EXPECT_EQ(trace.firstKept(), 86u);  // from the mark, and the 4 lines before it
     EXPECT_EQ(trace.lines().front(), "0 n 86");
-    EXPECT_EQ(trace.find(std::regex(" 3$")), -1);  // before the mark: gone
-    EXPECT_EQ(trace.find(std::regex(" 9[0-9]$"), 90), 90);
-    EXPECT_EQ(trace.find(std::regex(" 9[0-9]$"), 10), 86 + 4);
+    EXPECT_EQ(trace.find(rt::Pattern(" 3$")), -1);  // before the mark: gone
+    EXPECT_EQ(trace.find(rt::Pattern(" 9[0-9]$"), 90), 90);
+    EXPECT_EQ(trace.find(rt::Pattern(" 9[0-9]$"), 10), 86 + 4);
 
     // Lines keep their numbers as older ones go; a long run stays near its bound.
     size_t peak = 0;
@@ -157,7 +156,7 @@ TEST(Trace, BoundedTraceKeepsFromTheMarkAndARecentWindow) {
         peak = std::max(peak, trace.lines().size());
     }
     EXPECT_LE(peak, 16u);
-    EXPECT_EQ(trace.find(std::regex(" 99999$"), 99999), 99999);
+    EXPECT_EQ(trace.find(rt::Pattern(" 99999$"), 99999), 99999);
 }
 
 TEST(Trace, KeptBytesStayUnderTheBoundEvenWithoutAMark) {
@@ -170,7 +169,7 @@ TEST(Trace, KeptBytesStayUnderTheBoundEvenWithoutAMark) {
     EXPECT_LE(bytes, 10000u + 200u);
     EXPECT_GT(trace.firstKept(), 0u);
     EXPECT_EQ(trace.count(), 5000u);
-    EXPECT_EQ(trace.find(std::regex("x$"), 4999), 4999);
+    EXPECT_EQ(trace.find(rt::Pattern("x$"), 4999), 4999);
 }
 
 TEST(Log, LinesAreMaskedOnceAndReachTraceAndNativeLog) {
@@ -216,7 +215,7 @@ TEST(AddressOpener, RecordsAndTracesAddressesAndRefusesEmpty) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(opener.open("https://store.example/app?id=1;rm -rf ~"));
     EXPECT_EQ(opener.opened(), std::vector<std::string>{"https://store.example/app?id=1;rm -rf ~"});
-    EXPECT_EQ(trace.find(std::regex("^5 open https://store.example/app\\?id=1;rm -rf ~$")), 1);
+    EXPECT_EQ(trace.find(rt::Pattern("^5 open https://store.example/app\\?id=1;rm -rf ~$")), 1);
     EXPECT_EQ(trace.lines().size(), 2u);  // the refusal's log line and the open line
 }
 

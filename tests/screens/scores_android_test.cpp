@@ -35,7 +35,7 @@ TEST_F(AndroidScores, FirstSubmitWhileSignedInRunsSignInSubmitLoadShowWithinOneA
                                      "event StartSuccessAnimation"));
     EXPECT_TRUE(game::PhisicConstants::GOOGLE_START_GAME_POKAZ);
     // The click of the request.
-    EXPECT_EQ(runtime->trace.find(std::regex("sound play menu_click")), 0) << runtime->trace.lines().front();
+    EXPECT_EQ(runtime->trace.find(rt::Pattern("sound play menu_click")), 0) << runtime->trace.lines().front();
 }
 
 TEST_F(AndroidScores, ViewWhileSignedInLoadsThenShowsWithoutSigningIn) {

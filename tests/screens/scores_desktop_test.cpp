@@ -14,7 +14,7 @@ TEST_F(ScoresTest, DesktopGamesServiceSubmitsAndShowsTheBoard) {
     scores->START_SUBMIT();
     settle(5);
     EXPECT_THAT(answers, ElementsAre("SignOutGoogleStats", "StartSuccessAnimation"));
-    EXPECT_NE(runtime->trace.find(std::regex("status io\\.brindlex\\.sdk\\.extensions\\.gpg\\.BrindlexGPG "
+    EXPECT_NE(runtime->trace.find(rt::Pattern("status io\\.brindlex\\.sdk\\.extensions\\.gpg\\.BrindlexGPG "
                                              "LOAD_SCORES_SUCCEEDED .*\"score\":123456")),
               -1);
 }

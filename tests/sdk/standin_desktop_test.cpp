@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include <unistd.h>
 
@@ -91,17 +90,17 @@ TEST_F(DesktopTest, AndroidStartUpShowsInTheTraceInOrder) {
     const auto& lines = runtime.trace.lines();
     size_t at = 0;
     for (const std::string& pattern : expected) {
-        int64_t found = runtime.trace.find(std::regex(pattern), at);
+        int64_t found = runtime.trace.find(rt::Pattern(pattern), at);
         ASSERT_GE(found, 0) << "missing in order: " << pattern << "\n" << ::testing::PrintToString(lines);
         at = static_cast<size_t>(found) + 1;
     }
     // The push-notification call is iOS only: logged, not made.
-    EXPECT_LT(runtime.trace.find(std::regex("ffiDisableAutomaticRegisterForPushNotifications")), 0);
+    EXPECT_LT(runtime.trace.find(rt::Pattern("ffiDisableAutomaticRegisterForPushNotifications")), 0);
     EXPECT_THAT(types(), ElementsAre(SDKEvents::PRIVACY_POLICY_STATUS));
     auto& accepted = dynamic_cast<sdk::events::privacypolicy::PrivacyPolicyStatusEvent&>(*seen[0]);
     EXPECT_TRUE(accepted.accepted);
     // The native log of the stand-in holds the kit's lines.
-    EXPECT_GE(runtime.trace.find(std::regex(R"(^0 nativelog Brindlex \[BrindlexLumoSDK\] Init$)")), 0);
+    EXPECT_GE(runtime.trace.find(rt::Pattern(R"(^0 nativelog Brindlex \[BrindlexLumoSDK\] Init$)")), 0);
 }
 
 TEST_F(DesktopTest, WithoutAPlatformNothingReachesTheNativeHalf) {
@@ -119,7 +118,7 @@ TEST_F(DesktopTest, WithoutAPlatformNothingReachesTheNativeHalf) {
     EXPECT_FALSE(kit.GetConfigAll().has_value());
     EXPECT_FALSE(kit.IsAdAvailable("rewardVideo"));
     frames(60);
-    EXPECT_LT(runtime.trace.find(std::regex(" (native|status|log|nativelog) ")), 0)
+    EXPECT_LT(runtime.trace.find(rt::Pattern(" (native|status|log|nativelog) ")), 0)
         << ::testing::PrintToString(runtime.trace.lines());
     EXPECT_THAT(seen, IsEmpty());
 }
@@ -133,7 +132,7 @@ TEST_F(DesktopTest, ARefusingOrSilentProfileNeverStartsTheKit) {
         boot("android", profile);
         startLikeTheGame();
         frames(100);
-        EXPECT_LT(runtime.trace.find(std::regex("ffiInit")), 0);
+        EXPECT_LT(runtime.trace.find(rt::Pattern("ffiInit")), 0);
         if (answer == ext::BrindlexProfile::PrivacyAnswer::Refuse) {
             ASSERT_THAT(types(), ElementsAre(SDKEvents::PRIVACY_POLICY_STATUS));
             EXPECT_FALSE(dynamic_cast<sdk::events::privacypolicy::PrivacyPolicyStatusEvent&>(*seen[0]).accepted);
@@ -166,7 +165,7 @@ TEST_F(DesktopTest, ARewardedVideoIsThereAndEndsWithCloseFiftyFramesLater) {
     auto& finished = dynamic_cast<sdk::events::ads::AdFinishedEvent&>(*seen[2]);
     EXPECT_EQ(finished.reason, "close");
     EXPECT_EQ(finished.adType, "rewardVideo");
-    int64_t line = runtime.trace.find(std::regex(" status .* AD_FINISHED "));
+    int64_t line = runtime.trace.find(rt::Pattern(" status .* AD_FINISHED "));
     ASSERT_GE(line, 0);
     EXPECT_EQ(runtime.trace.lines()[static_cast<size_t>(line)].rfind(std::to_string(playedAt + 50) + " ", 0), 0u);
 }
