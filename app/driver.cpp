@@ -31,6 +31,12 @@ namespace app {
 namespace {
 
 std::string num(double d) { return rt::json::formatNumber(d); }
+// A command line as messages repeat it: printable, and a huge one cut like a long payload so a
+// hostile line cannot flood the terminal.
+std::string shownLine(std::string_view line) {
+    if (line.size() <= rt::kPayloadBound) return rt::printable(line);
+    return rt::printable(rt::payloadHead(line)) + rt::payloadTail(line.size());
+}
 std::string trimmed(std::string_view s) {
     const size_t a = s.find_first_not_of(" \t\r\n\f\v");
     if (a == std::string_view::npos) return {};
@@ -319,7 +325,7 @@ Status Driver::runText(const std::string& text, const std::string& name) {
     for (int n = 1; std::getline(lines, line); ++n) {
         ParsedLine p = parseLine(line, n);
         if (!p.error.empty()) {
-            err_ << rt::printable(name) << ":" << n << ": " << rt::printable(trimmed(line)) << ": "
+            err_ << rt::printable(name) << ":" << n << ": " << shownLine(trimmed(line)) << ": "
                  << rt::printable(p.error) << "\n";
             refused = true;
         } else if (p.command) {
@@ -330,7 +336,7 @@ Status Driver::runText(const std::string& text, const std::string& name) {
     for (const Command& c : commands) {
         std::string error;
         if (c.verb == Verb::Boot && c.boot.profile && !profileFolder(*c.boot.profile, error)) {
-            err_ << rt::printable(name) << ":" << c.line << ": " << rt::printable(c.text) << ": "
+            err_ << rt::printable(name) << ":" << c.line << ": " << shownLine(c.text) << ": "
                  << rt::printable(error) << "\n";
             refused = true;
         }
@@ -359,7 +365,7 @@ Status Driver::console(std::istream& in, bool echo) {
         if (echo) out_ << rt::printable(line) << "\n";
         ParsedLine p = parseLine(line, n);
         if (!p.error.empty()) {
-            err_ << "console:" << n << ": " << rt::printable(trimmed(line)) << ": " << rt::printable(p.error) << "\n";
+            err_ << "console:" << n << ": " << shownLine(trimmed(line)) << ": " << rt::printable(p.error) << "\n";
             worst = Status::Refused;
             continue;
         }
@@ -446,7 +452,7 @@ Status Driver::execute(const Command& cmd, const std::string& file) {
     }
     // The trace is on disk before the message, and before the run ends on it.
     flushTrace();
-    err_ << rt::printable(file) << ":" << cmd.line << ": " << rt::printable(cmd.text) << ": "
+    err_ << rt::printable(file) << ":" << cmd.line << ": " << shownLine(cmd.text) << ": "
          << rt::printable(r->message, true) << "\n";
     return r->status;
 }

@@ -91,28 +91,29 @@ TEST(Hostile, PatternsAndCataloguesAreRefusedInBoundedTimeAndMemory) {
          0, "found at 1"},
         {"a pattern of 100,000 characters",
          [](const TempDir& t) { return runScenario(t, "expect trace " + std::string(100'000, '(') + "\n"); }, 2,
-         "hostile.gnarl:1: expect trace: expected a pattern of at most 4096 bytes, got one of 100000"},
+         "hostile.gnarl:1: expect trace " + std::string(rt::kPayloadBound - 13, '(') +
+             "\u2026 (100013 bytes): expected a pattern of at most 4096 bytes, got one of 100000"},
         {"a 10 MB console line",
          [](const TempDir& t) {
              fs::path input = t.write("typed.txt", "wait " + std::string(10'000'000, 'x') + "+\nquit\n");
              return gnarl({"console", "--data", (t.path() / "store").string()}, input);
          },
-         0, "console:1: wait: expected a pattern of at most 4096 bytes, got one of 10000001"},
+         2, "x\u2026 (10000006 bytes): expected a pattern of at most 4096 bytes, got one of 10000001"},
         {"14 stars", [&](const TempDir& t) { return runScenario(t, "wait " + stars14 + "\n"); }, 2,
-         "hostile.gnarl:1: wait: expected a valid pattern, got '" + stars14 + "' (bad repetition operator: **)"},
+         "hostile.gnarl:1: wait " + stars14 + ": expected a valid pattern, got '" + stars14 + "' (bad repetition operator: **)"},
         {"15 and 16 stars",
          [](const TempDir& t) {
              return runScenario(t, "expect trace q" + std::string(15, '*') + "Z\nwait q" + std::string(16, '*') +
                                        "Z max 5\n");
          },
-         2, "hostile.gnarl:2: wait: expected a valid pattern"},
+         2, "hostile.gnarl:2: wait q" + std::string(16, '*') + "Z max 5: expected a valid pattern"},
         // A count too large to read is no count: the braces stand for themselves, as in RE2 itself.
         {"a count that would overflow",
          [](const TempDir& t) { return runScenario(t, "expect trace a{44444444444444444444}\n"); }, 1,
          "hostile.gnarl:1: expect trace a{44444444444444444444}: expected a trace line matching "
          "/a{44444444444444444444}/, saw 0 lines"},
         {"a backreference", [](const TempDir& t) { return runScenario(t, "wait (a)\\1\n"); }, 2,
-         "hostile.gnarl:1: wait: expected a valid pattern, got '(a)\\1' (invalid escape sequence: \\1)"},
+         "hostile.gnarl:1: wait (a)\\1: expected a valid pattern, got '(a)\\1' (invalid escape sequence: \\1)"},
         {"a chain of 50,000 symbols",
          [](const TempDir& t) {
              std::vector<std::string> symbols;
