@@ -173,6 +173,51 @@ TEST(JsonRead, ErrorsInsideLongPlainStringsAreFoundAtTheirByte) {
     }
 }
 
+TEST(JsonRead, Utf8RunsAtEveryPlaceOfABlock) {
+    // The block scan stops at a lead byte and the checker takes whole runs of letters; a run
+    // at every offset of a 16-byte block, valid, then ended by a faulty sequence, plain or
+    // after an escape.
+    struct Run {
+        const char* bytes;
+        size_t fault;  // offset of the faulty byte inside the run, or npos
+    };
+    constexpr size_t npos = std::string::npos;
+    const Run runs[] = {
+        {"\xD0\x9A\xD0\xBE\xD1\x82", npos},              // Кот
+        {"\xE7\x8C\xAB\xE3\x81\x8C", npos},              // 猫が
+        {"\xF0\x9F\x98\x80\xC3\xA9\xE2\x82\xAC", npos},  // four-, two- and three-byte letters
+        {"\xD0\x9A\xD0\xBE\x80", 4},                     // continuation byte after a run
+        {"\xE7\x8C\xAB\xE3\x81", 3},                     // run truncated by the next byte
+        {"\xC3\xA9\xED\xA0\x80", 2},                     // encoded surrogate after a letter
+        {"\xC3\xA9\xC0\xAF", 2},                          // overlong form after a letter
+    };
+    for (const Run& run : runs) {
+        for (const bool escaped : {false, true}) {
+            for (size_t at = 0; at < 20; ++at) {
+                const std::string head = escaped ? "\\t" + std::string(at, 'a') : std::string(at, 'a');
+                const std::string body = head + run.bytes + std::string(20, 'b');
+                SCOPED_TRACE(testing::Message() << run.bytes << " at " << at << (escaped ? " escaped" : ""));
+                const ParseResult r = parse("\"" + body + "\"");
+                if (run.fault == npos) {
+                    ASSERT_TRUE(r) << r.error.message;
+                    const std::string want = (escaped ? "\t" + std::string(at, 'a') : std::string(at, 'a')) +
+                                             run.bytes + std::string(20, 'b');
+                    EXPECT_EQ(r.value->asString(), want);
+                } else {
+                    ASSERT_FALSE(r);
+                    EXPECT_EQ(r.error.message, "invalid UTF-8 in string");
+                    EXPECT_EQ(r.error.offset, 1 + head.size() + run.fault);
+                }
+            }
+        }
+    }
+    // A control byte or the end right after a run.
+    EXPECT_EQ(parse("\"\xC3\xA9\x01\"").error.offset, 3u);
+    EXPECT_EQ(parse("\"\xC3\xA9\x01\"").error.message, "control character in string");
+    EXPECT_EQ(parse("\"\\n\xC3\xA9").error.message, "unterminated string");
+    EXPECT_EQ(write(parseOk("[\"\xC3\xA9\",\"\\\"\xC3\xA9\\\"\"]")), "[\"\xC3\xA9\",\"\\\"\xC3\xA9\\\"\"]");
+}
+
 // ---- numbers ----
 
 TEST(JsonRead, NumbersAreDoublesAndOverflowGoesToInfinity) {
