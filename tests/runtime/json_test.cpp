@@ -298,6 +298,56 @@ TEST(JsonWrite, NumbersInTheShortestScriptEngineForm) {
     }
 }
 
+TEST(JsonWrite, NumbersAtTheEdgesOfTheIntegerAndFixedForms) {
+    // Integers below 2^53 take the integer path; the rest take the shortest digits, kept as they
+    // come in fixed notation and reshaped from scientific notation otherwise.
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {9, "9"},
+        {10, "10"},
+        {-9, "-9"},
+        {9007199254740991.0, "9007199254740991"},
+        {-9007199254740991.0, "-9007199254740991"},
+        {-9007199254740992.0, "-9007199254740992"},
+        {9007199254740994.0, "9007199254740994"},
+        {10000000000000002.0, "10000000000000002"},
+        {4503599627370495.5, "4503599627370495.5"},
+        {-4503599627370495.5, "-4503599627370495.5"},
+        {0.5, "0.5"},
+        {123456.789, "123456.789"},
+        {1.234e-5, "0.00001234"},   // scientific is shorter, fixed is the engine's form
+        {0.00001, "0.00001"},
+        {-0.00001, "-0.00001"},
+        {1.2e-6, "0.0000012"},
+        {9.99e-7, "9.99e-7"},
+        {1.2345678901234567e15 + 0.5, "1234567890123457.2"},
+        {9.999999999999999e20, "999999999999999900000"},
+        {1e100, "1e+100"},
+        {-1.5e300, "-1.5e+300"},
+        {4.9e-320, "4.9e-320"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(formatNumber(c.value), c.text);
+    }
+    // Across magnitudes: scientific notation exactly outside [10^-6, 10^21), and the text reads
+    // back as the number.
+    std::mt19937_64 rng(11);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    for (int e = -9; e <= 23; ++e) {
+        for (int i = 0; i < 200; ++i) {
+            const double d = mantissa(rng) * std::pow(10.0, e) * (i % 2 ? -1 : 1);
+            const std::string text = formatNumber(d);
+            SCOPED_TRACE(text);
+            const double a = std::fabs(d);
+            EXPECT_EQ(text.find('e') != std::string::npos, a < 1e-6 || a >= 1e21);
+            EXPECT_EQ(parseOk(text).asNumber(), d);
+        }
+    }
+}
+
 TEST(JsonWrite, NumbersReadBackExactly) {
     std::mt19937_64 rng(7);
     for (int i = 0; i < 20000; ++i) {
