@@ -568,48 +568,47 @@ private:
         repeat_ = std::move(path);
     }
 
+    // Moves p_ over plain bytes and whole UTF-8 sequences to the next quote or backslash.
+    // Multi-byte letters come in runs (Cyrillic, CJK), checked one after another before the
+    // next block scan.
+    bool scanRun() {
+        for (;;) {
+            p_ = skipPlain(p_, end_);
+            if (p_ == end_) return fail(end_, "unterminated string");
+            const unsigned char c = *p_;
+            if (c == '"' || c == '\\') return true;
+            if (c < 0x20) return fail(p_, "control character in string");
+            do {
+                const size_t n = utf8Length(p_, end_);
+                if (n == 0) return fail(p_, "invalid UTF-8 in string");
+                p_ += n;
+            } while (p_ != end_ && *p_ >= 0x80);
+        }
+    }
+
     // p_ is at the opening quote. out views the input when the string has no escapes, else
     // decoded_.
     bool string(std::string_view& out) {
         const unsigned char* start = ++p_;
-        for (;;) {
-            p_ = skipPlain(p_, end_);
-            if (p_ == end_) return fail(end_, "unterminated string");
-            const unsigned char c = *p_;
-            if (c == '"') {
-                out = std::string_view(reinterpret_cast<const char*>(start), static_cast<size_t>(p_ - start));
-                ++p_;
-                return true;
-            }
-            if (c == '\\') break;
-            if (c < 0x20) return fail(p_, "control character in string");
-            const size_t n = utf8Length(p_, end_);
-            if (n == 0) return fail(p_, "invalid UTF-8 in string");
-            p_ += n;
+        if (!scanRun()) return false;
+        if (*p_ == '"') {
+            out = std::string_view(reinterpret_cast<const char*>(start), static_cast<size_t>(p_ - start));
+            ++p_;
+            return true;
         }
-        // Escapes: decode from here on, appending plain runs whole.
+        // Escapes: decode from here on, appending checked runs whole.
         std::string& d = decoded_;
         d.assign(reinterpret_cast<const char*>(start), static_cast<size_t>(p_ - start));
         for (;;) {
-            const unsigned char* run = p_;
-            p_ = skipPlain(p_, end_);
-            d.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p_ - run));
-            if (p_ == end_) return fail(end_, "unterminated string");
-            const unsigned char c = *p_;
-            if (c == '"') {
+            if (*p_ == '"') {
                 ++p_;
                 out = d;
                 return true;
             }
-            if (c == '\\') {
-                if (!escape(d)) return false;
-                continue;
-            }
-            if (c < 0x20) return fail(p_, "control character in string");
-            const size_t n = utf8Length(p_, end_);
-            if (n == 0) return fail(p_, "invalid UTF-8 in string");
-            d.append(reinterpret_cast<const char*>(p_), n);
-            p_ += n;
+            if (!escape(d)) return false;
+            const unsigned char* run = p_;
+            if (!scanRun()) return false;
+            d.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p_ - run));
         }
     }
 

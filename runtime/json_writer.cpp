@@ -40,20 +40,31 @@ char* layNumber(char* p, double d) {
         std::memcpy(p, "null", 4);
         return p + 4;
     }
-    // Integers below 2^53 print as their digits; -0 is 0.
-    if (d > -9007199254740992.0 && d < 9007199254740992.0 && d == std::trunc(d)) {
-        if (d >= 0 && d < 10) {
-            *p = static_cast<char>('0' + static_cast<int>(d));
-            return p + 1;
+    // Integers below 2^53 print as their digits; -0 is 0. The conversion is exact in that
+    // range, so a round trip through int64_t tells an integer without a call to trunc.
+    if (d > -9007199254740992.0 && d < 9007199254740992.0) {
+        const auto i = static_cast<int64_t>(d);
+        if (static_cast<double>(i) == d) {
+            if (i >= 0 && i < 10) {
+                *p = static_cast<char>('0' + i);
+                return p + 1;
+            }
+            return std::to_chars(p, p + kNumberRoom, i).ptr;
         }
-        return std::to_chars(p, p + kNumberRoom, static_cast<int64_t>(d)).ptr;
     }
     if (d < 0) {
         *p++ = '-';
         d = -d;
     }
-    // The shortest digits in scientific form, d.ddde[+-]xx, moved into place where they stand.
-    char* const end = std::to_chars(p, p + kNumberRoom - 1, d, std::chars_format::scientific).ptr;
+    // The shortest digits, in fixed notation where that is the shorter form. For a fraction
+    // (d < 2^53 here) that happens only where a script engine prints fixed notation too
+    // (d >= 10^-6), so the text stands; large integers come out exact, not shortest, in fixed.
+    char* end = std::to_chars(p, p + kNumberRoom - 1, d).ptr;
+    if (!std::memchr(p, 'e', static_cast<size_t>(end - p))) {
+        if (d < 9007199254740992.0) return end;
+        end = std::to_chars(p, p + kNumberRoom - 1, d, std::chars_format::scientific).ptr;
+    }
+    // Else the shortest digits in scientific form, d.ddde[+-]xx, moved into place where they stand.
     char* e = p + 1;
     int k = 1;  // digits
     if (*e == '.') {

@@ -173,6 +173,51 @@ TEST(JsonRead, ErrorsInsideLongPlainStringsAreFoundAtTheirByte) {
     }
 }
 
+TEST(JsonRead, Utf8RunsAtEveryPlaceOfABlock) {
+    // The block scan stops at a lead byte and the checker takes whole runs of letters; a run
+    // at every offset of a 16-byte block, valid, then ended by a faulty sequence, plain or
+    // after an escape.
+    struct Run {
+        const char* bytes;
+        size_t fault;  // offset of the faulty byte inside the run, or npos
+    };
+    constexpr size_t npos = std::string::npos;
+    const Run runs[] = {
+        {"\xD0\x9A\xD0\xBE\xD1\x82", npos},              // Кот
+        {"\xE7\x8C\xAB\xE3\x81\x8C", npos},              // 猫が
+        {"\xF0\x9F\x98\x80\xC3\xA9\xE2\x82\xAC", npos},  // four-, two- and three-byte letters
+        {"\xD0\x9A\xD0\xBE\x80", 4},                     // continuation byte after a run
+        {"\xE7\x8C\xAB\xE3\x81", 3},                     // run truncated by the next byte
+        {"\xC3\xA9\xED\xA0\x80", 2},                     // encoded surrogate after a letter
+        {"\xC3\xA9\xC0\xAF", 2},                          // overlong form after a letter
+    };
+    for (const Run& run : runs) {
+        for (const bool escaped : {false, true}) {
+            for (size_t at = 0; at < 20; ++at) {
+                const std::string head = escaped ? "\\t" + std::string(at, 'a') : std::string(at, 'a');
+                const std::string body = head + run.bytes + std::string(20, 'b');
+                SCOPED_TRACE(testing::Message() << run.bytes << " at " << at << (escaped ? " escaped" : ""));
+                const ParseResult r = parse("\"" + body + "\"");
+                if (run.fault == npos) {
+                    ASSERT_TRUE(r) << r.error.message;
+                    const std::string want = (escaped ? "\t" + std::string(at, 'a') : std::string(at, 'a')) +
+                                             run.bytes + std::string(20, 'b');
+                    EXPECT_EQ(r.value->asString(), want);
+                } else {
+                    ASSERT_FALSE(r);
+                    EXPECT_EQ(r.error.message, "invalid UTF-8 in string");
+                    EXPECT_EQ(r.error.offset, 1 + head.size() + run.fault);
+                }
+            }
+        }
+    }
+    // A control byte or the end right after a run.
+    EXPECT_EQ(parse("\"\xC3\xA9\x01\"").error.offset, 3u);
+    EXPECT_EQ(parse("\"\xC3\xA9\x01\"").error.message, "control character in string");
+    EXPECT_EQ(parse("\"\\n\xC3\xA9").error.message, "unterminated string");
+    EXPECT_EQ(write(parseOk("[\"\xC3\xA9\",\"\\\"\xC3\xA9\\\"\"]")), "[\"\xC3\xA9\",\"\\\"\xC3\xA9\\\"\"]");
+}
+
 // ---- numbers ----
 
 TEST(JsonRead, NumbersAreDoublesAndOverflowGoesToInfinity) {
@@ -250,6 +295,56 @@ TEST(JsonWrite, NumbersInTheShortestScriptEngineForm) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(formatNumber(c.value), c.text);
         EXPECT_EQ(write(Value(c.value)), c.text);
+    }
+}
+
+TEST(JsonWrite, NumbersAtTheEdgesOfTheIntegerAndFixedForms) {
+    // Integers below 2^53 take the integer path; the rest take the shortest digits, kept as they
+    // come in fixed notation and reshaped from scientific notation otherwise.
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {9, "9"},
+        {10, "10"},
+        {-9, "-9"},
+        {9007199254740991.0, "9007199254740991"},
+        {-9007199254740991.0, "-9007199254740991"},
+        {-9007199254740992.0, "-9007199254740992"},
+        {9007199254740994.0, "9007199254740994"},
+        {10000000000000002.0, "10000000000000002"},
+        {4503599627370495.5, "4503599627370495.5"},
+        {-4503599627370495.5, "-4503599627370495.5"},
+        {0.5, "0.5"},
+        {123456.789, "123456.789"},
+        {1.234e-5, "0.00001234"},   // scientific is shorter, fixed is the engine's form
+        {0.00001, "0.00001"},
+        {-0.00001, "-0.00001"},
+        {1.2e-6, "0.0000012"},
+        {9.99e-7, "9.99e-7"},
+        {1.2345678901234567e15 + 0.5, "1234567890123457.2"},
+        {9.999999999999999e20, "999999999999999900000"},
+        {1e100, "1e+100"},
+        {-1.5e300, "-1.5e+300"},
+        {4.9e-320, "4.9e-320"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(formatNumber(c.value), c.text);
+    }
+    // Across magnitudes: scientific notation exactly outside [10^-6, 10^21), and the text reads
+    // back as the number.
+    std::mt19937_64 rng(11);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    for (int e = -9; e <= 23; ++e) {
+        for (int i = 0; i < 200; ++i) {
+            const double d = mantissa(rng) * std::pow(10.0, e) * (i % 2 ? -1 : 1);
+            const std::string text = formatNumber(d);
+            SCOPED_TRACE(text);
+            const double a = std::fabs(d);
+            EXPECT_EQ(text.find('e') != std::string::npos, a < 1e-6 || a >= 1e21);
+            EXPECT_EQ(parseOk(text).asNumber(), d);
+        }
     }
 }
 
