@@ -107,9 +107,17 @@ void Brindlex::resetClassState() {
 void Brindlex::Log(std::string_view msg) {
     if (!isSupported()) return;
     // Masked once here: the debug output and the native log both get this text.
-    std::string line = rt::maskSecrets(std::string(TAG) + " " + std::string(msg));
-    rt::current().log.maskedLine(line);
-    if (rt::ExtensionContext* context = rt::live(extContext)) context->call("ffiLogNative", {std::move(line)});
+    std::string raw;
+    raw.reserve(std::string_view(TAG).size() + 1 + msg.size());
+    raw += TAG;
+    raw += ' ';
+    raw += msg;
+    rt::MaskedText line = rt::masked(raw);
+    raw.clear();
+    rt::ExtensionContext* context = rt::live(extContext);
+    std::string forNative = context ? line.str() : std::string();
+    rt::current().log.maskedLine(std::move(line));
+    if (context) context->call("ffiLogNative", {std::move(forNative)});
 }
 
 void Brindlex::LogNative(std::string_view LogMessage) {
