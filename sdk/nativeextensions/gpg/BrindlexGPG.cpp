@@ -137,7 +137,12 @@ void BrindlexGPG::Log(std::string_view text) {
     rt::ExtensionContext* context = rt::live(extContext);
     std::string forNative = context ? line.str() : std::string();
     rt::current().log.maskedLine(std::move(line));
-    if (context) context->call(spec(GpgOp::LogNative).native, {std::move(forNative)});
+    if (context) {
+        // Built in place: a braced list would copy the whole line once more.
+        rt::ExtArgs args;
+        args.emplace_back(std::move(forNative));
+        context->call(spec(GpgOp::LogNative).native, args);
+    }
 }
 
 void BrindlexGPG::LogNative(std::string_view text) {

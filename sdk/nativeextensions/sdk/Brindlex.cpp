@@ -117,7 +117,12 @@ void Brindlex::Log(std::string_view msg) {
     rt::ExtensionContext* context = rt::live(extContext);
     std::string forNative = context ? line.str() : std::string();
     rt::current().log.maskedLine(std::move(line));
-    if (context) context->call("ffiLogNative", {std::move(forNative)});
+    if (context) {
+        // Built in place: a braced list would copy the whole line once more.
+        rt::ExtArgs args;
+        args.emplace_back(std::move(forNative));
+        context->call("ffiLogNative", args);
+    }
 }
 
 void Brindlex::LogNative(std::string_view LogMessage) {
