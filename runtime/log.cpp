@@ -629,22 +629,29 @@ void Log::keep(std::string line) {
     bytes_ = left;
 }
 
-void Log::line(std::string_view text, bool toTrace) { maskedLine(maskSecrets(text), toTrace); }
+void Log::line(std::string_view text, bool toTrace) { maskedLine(rt::masked(text), toTrace); }
 
-void Log::maskedLine(std::string masked, bool toTrace) {
+void Log::maskedLine(MaskedText text, bool toTrace) {
+    std::string masked = std::move(text).str();
     if (stderr_) std::fprintf(stderr, "%s\n", printable(masked, true).c_str());
     if (toTrace) trace_.addMasked("log", tracedPayload(masked, true));
     keep(std::move(masked));
 }
 
 void Log::native(std::string_view extension, std::string_view text) {
-    std::string masked = maskSecrets(text);
+    // lines_ holds only masked texts, and the kit sends its native log the line it just logged.
+    const bool known = !lines_.empty() && lines_.back() == text;
+    std::string own;
+    if (!known) own = maskSecrets(text);
+    const std::string_view masked = known ? text : std::string_view(own);
     std::string ext = maskSecrets(extension);
     if (nativeFile_) {
         *nativeFile_ << ext << ' ' << masked << '\n';
         nativeFile_->flush();
     }
-    trace_.addMasked("nativelog", ext + " " + tracedPayload(masked, true));
+    ext += ' ';
+    ext += tracedPayload(masked, true);
+    trace_.addMasked("nativelog", ext);
 }
 
 bool Log::openNativeLog(const std::filesystem::path& file) {

@@ -24,6 +24,21 @@ namespace rt {
 // changes, masking twice gives the text of masking once, and the time is linear.
 std::string maskSecrets(std::string_view text);
 
+// A text that has passed maskSecrets: only masked() makes one, so a sink that takes it need not
+// mask again and an unmasked text cannot reach it by this way.
+class MaskedText {
+public:
+    const std::string& str() const& { return text_; }
+    std::string str() && { return std::move(text_); }
+    operator std::string_view() const { return text_; }
+
+private:
+    explicit MaskedText(std::string text) : text_(std::move(text)) {}
+    friend MaskedText masked(std::string_view text);
+    std::string text_;
+};
+inline MaskedText masked(std::string_view text) { return MaskedText(maskSecrets(text)); }
+
 // Text as a message or the trace may show it: NUL and other control bytes and invalid UTF-8
 // written as \xNN escapes (line feed, carriage return and tab as \n, \r, \t), so no terminal
 // ever receives them raw. With keepLineBreaks a line feed stays one, for messages of many lines.
@@ -89,10 +104,11 @@ public:
     // A debug-output line: masked once, whole to stderr (when enabled) and to lines(), and,
     // unless toTrace is false, to the trace as "log <text>" (a long text cut at the bound).
     void line(std::string_view text, bool toTrace = true);
-    // The same for a text the caller has masked already, so a long line is masked once.
-    void maskedLine(std::string maskedText, bool toTrace = true);
+    // The same for a text masked already, so a long line is masked once.
+    void maskedLine(MaskedText text, bool toTrace = true);
     // A native-log line of an extension stand-in: masked, to the native-log file (when open)
-    // and to the trace as "nativelog <extension> <text>".
+    // and to the trace as "nativelog <extension> <text>". A text equal to the newest debug line
+    // is masked already (masking twice changes nothing), so it is not masked again.
     void native(std::string_view extension, std::string_view text);
     void setStderr(bool on) { stderr_ = on; }
     bool openNativeLog(const std::filesystem::path& file);

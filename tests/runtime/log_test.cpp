@@ -193,6 +193,39 @@ TEST(Log, LinesAreMaskedOnceAndReachTraceAndNativeLog) {
                                         payloadTail(log.lines().back().size()));
 }
 
+// The native log skips masking a text equal to the newest debug line; any other text, the
+// unmasked form of that line among them, is still masked.
+TEST(Log, NativeLogMasksEveryTextButTheLineJustLogged) {
+    struct Case {
+        const char* name;
+        bool clearFirst;
+        std::string sent;
+    };
+    const std::string logged = R"(kit {"password":"p1"} )" + std::string(2000, 'x') + " token=t2";
+    const std::string maskedLine = R"(kit {"password":"***"} )" + std::string(2000, 'x') + " token=***";
+    const Case cases[] = {
+        {"the masked line just logged", false, maskedLine},
+        {"the same line unmasked", false, logged},
+        {"the masked line after the log was cleared", true, maskedLine},
+        {"the unmasked line after the log was cleared", true, logged},
+        {"its unmasked head", false, logged.substr(0, 20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services_test::TempDir dir;
+        Trace trace([] { return uint64_t{1}; });
+        Log log(trace);
+        ASSERT_TRUE(log.openNativeLog(dir / "native.log"));
+        log.line(logged);
+        ASSERT_EQ(log.lines().back(), maskedLine);
+        if (c.clearFirst) log.clear();
+        log.native("io.ext", c.sent);
+        const std::string want = maskSecrets(c.sent);
+        EXPECT_EQ(services_test::readFile(dir / "native.log"), "io.ext " + want + "\n");
+        EXPECT_EQ(trace.lines().back(), "1 nativelog io.ext " + tracedPayload(want, true));
+    }
+}
+
 TEST(Log, KeepsARecentWindowOfLines) {
     Trace trace([] { return uint64_t{0}; });
     Log log(trace);

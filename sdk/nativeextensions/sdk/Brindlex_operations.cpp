@@ -37,7 +37,8 @@ void Brindlex::callNone(Op op, const rt::ExtArgs& args, const std::string* logLi
 Brindlex::Text Brindlex::callText(Op op, const rt::ExtArgs& args) {
     assert(spec(op).result == OpResult::Text);
     std::optional<rt::ExtValue> answer = invoke(op, args);
-    if (answer && std::holds_alternative<std::string>(*answer)) return std::get<std::string>(*answer);
+    // Moved out: the answer may be a whole document.
+    if (answer && std::holds_alternative<std::string>(*answer)) return std::move(std::get<std::string>(*answer));
     return std::nullopt;
 }
 

@@ -46,7 +46,17 @@ void Wallet::Subtract(int32_t currencyId, int32_t amount, Text reason, Text loca
 
 Inventory::Inventory(const std::optional<std::vector<data::playerdata::PlayerItemData>>& items,
                      const std::optional<std::vector<data::playerdata::UniquePlayerItemData>>& uniqueItems) {
-    Brindlex::Log("INVENTORY 1 items: " + listText(items) + " uniqueItemData: " + listText(uniqueItems));
+    // Appended in place: the lists are as long as the inventory.
+    const std::string itemsText = listText(items);
+    const std::string uniqueText = listText(uniqueItems);
+    const std::string_view head = "INVENTORY 1 items: ", middle = " uniqueItemData: ";
+    std::string line;
+    line.reserve(head.size() + itemsText.size() + middle.size() + uniqueText.size());
+    line += head;
+    line += itemsText;
+    line += middle;
+    line += uniqueText;
+    Brindlex::Log(line);
     if (items) {
         Items.reserve(items->size());
         for (const auto& i : *items)

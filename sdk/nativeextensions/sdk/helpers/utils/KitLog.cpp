@@ -21,7 +21,7 @@ void debugLine(std::string_view text) {
     if (!rt::hasCurrent()) return;
     std::string line = "[BrindlexLumoSDK] ";
     line += text;
-    rt::current().log.line(rt::maskSecrets(line));
+    rt::current().log.maskedLine(rt::masked(line));
 }
 
 }  // namespace
