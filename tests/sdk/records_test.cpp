@@ -368,6 +368,25 @@ TEST(CatalogueRecords, WritesOneMemberPerField) {
               R"("displayName":null,"displayDescription":null,"properties":null})");
 }
 
+// The kit logs whole inventories as text written straight from the records; that text must be
+// the one the value tree writes, byte for byte, for every kind of field.
+TEST(CatalogueRecords, TextWrittenStraightIsTheValuesText) {
+    rt::Runtime runtime;
+    const BrindlexGameData whole = BrindlexGameData::FromJSONString(std::string(kCatalogue));
+    const BrindlexBundleData odd = BrindlexBundleData::FromJSONString(std::string(
+        R"({"id": 1e400, "name": "q\"b\\s\u0001\u00e9\ud83d\ude00", "imageUrl": "",)"
+        R"( "properties": {"x": [1, null, -0, 0.1, 1e21, 1e-7, "t"]}, "prices": [null, {"value": -2.5}], "items": []})"));
+    const BrindlexBundleData empty = BrindlexBundleData::FromJSONString(std::nullopt);
+    auto straight = [](const auto& record) {
+        std::string out;
+        sdk::data::appendJSONText(out, record);
+        return out;
+    };
+    EXPECT_EQ(straight(whole), rt::json::write(sdk::data::toJSONValue(whole)));
+    EXPECT_EQ(straight(odd), rt::json::write(sdk::data::toJSONValue(odd)));
+    EXPECT_EQ(straight(empty), rt::json::write(sdk::data::toJSONValue(empty)));
+}
+
 }  // namespace
 
 namespace {

@@ -32,6 +32,7 @@ struct Field {
     size_t keyLength;
     void (*read)(Owner&, Member);
     rt::json::Value (*write)(const Owner&);
+    void (*writeText)(std::string&, const Owner&);  // the same value appended as JSON text
     void (*preset)(Owner&);  // run on every present source before reading, or nullptr
 };
 
@@ -44,6 +45,10 @@ template <class R>
 [[nodiscard]] R readRecordFrom(Member source);
 template <class R>
 [[nodiscard]] rt::json::Value toJSONValue(const R& record);
+// Appends the text rt::json::write(toJSONValue(record)) gives, without building the value: the
+// kit logs whole inventories, and a megabyte of records is cheaper written straight to text.
+template <class R>
+void appendJSONText(std::string& out, const R& record);
 
 // The elements of a list value as the kit reads lists: an array's in order, an object's member
 // values; nothing for any other value.
@@ -67,6 +72,7 @@ struct Int {
         if (isPresent(m)) f = toInt(*m);
     }
     static rt::json::Value write(const type& f) { return rt::json::Value(f); }
+    static void text(std::string& out, const type& f) { out += rt::json::formatNumber(f); }
 };
 
 struct Bool {
@@ -76,6 +82,7 @@ struct Bool {
         if (isPresent(m)) f = toBool(*m);
     }
     static rt::json::Value write(const type& f) { return rt::json::Value(f); }
+    static void text(std::string& out, const type& f) { out += f ? "true" : "false"; }
 };
 
 // A flag that must be given plainly: see toConsent.
@@ -93,6 +100,7 @@ struct Real {
         if (isPresent(m)) f = toReal(*m);
     }
     static rt::json::Value write(const type& f) { return rt::json::Value(f); }
+    static void text(std::string& out, const type& f) { out += rt::json::formatNumber(f); }
 };
 
 // Real of a notification payload: absent leaves not-a-number, null gives 0.
@@ -109,6 +117,10 @@ struct Text {
         if (isPresent(m)) f = toText(*m);
     }
     static rt::json::Value write(const type& f) { return f ? rt::json::Value(*f) : rt::json::Value(); }
+    static void text(std::string& out, const type& f) {
+        if (f) rt::json::writeString(out, *f);
+        else out += "null";
+    }
 };
 
 // The decoded value itself, shared with the source.
@@ -119,6 +131,7 @@ struct Json {
         if (isPresent(m)) f = *m;
     }
     static rt::json::Value write(const type& f) { return f ? *f : rt::json::Value(); }
+    static void text(std::string& out, const type& f) { out += f ? rt::json::write(*f) : "null"; }
 };
 
 // A decoded array itself, shared with the source; any other value leaves none.
@@ -135,6 +148,7 @@ struct Record {
     static type initial() { return R{}; }
     static void read(type& f, Member m, std::string_view) { f = readRecordFrom<R>(m); }
     static rt::json::Value write(const type& f) { return toJSONValue(f); }
+    static void text(std::string& out, const type& f) { appendJSONText(out, f); }
 };
 
 // A single sub-record: absent until a present member is read.
@@ -146,6 +160,10 @@ struct SubRecord {
         if (isPresent(m)) f = readRecordFrom<R>(m);
     }
     static rt::json::Value write(const type& f) { return f ? toJSONValue(*f) : rt::json::Value(); }
+    static void text(std::string& out, const type& f) {
+        if (f) appendJSONText(out, *f);
+        else out += "null";
+    }
 };
 
 // A list of records; a null or non-object element gives a record of defaults in its place.
@@ -165,6 +183,18 @@ struct List {
         rt::json::Value a = rt::json::Value::array();
         for (const auto& r : *f) a.push(toJSONValue(r));
         return a;
+    }
+    static void text(std::string& out, const type& f) {
+        if (!f) {
+            out += "null";
+            return;
+        }
+        out += '[';
+        for (size_t i = 0; i < f->size(); ++i) {
+            if (i) out += ',';
+            appendJSONText(out, (*f)[i]);
+        }
+        out += ']';
     }
 };
 
@@ -189,6 +219,18 @@ struct IntList {
         rt::json::Value a = rt::json::Value::array();
         for (int32_t v : *f) a.push(rt::json::Value(v));
         return a;
+    }
+    static void text(std::string& out, const type& f) {
+        if (!f) {
+            out += "null";
+            return;
+        }
+        out += '[';
+        for (size_t i = 0; i < f->size(); ++i) {
+            if (i) out += ',';
+            out += rt::json::formatNumber((*f)[i]);
+        }
+        out += ']';
     }
 };
 
@@ -257,6 +299,10 @@ Field<Owner> fieldOf(const char* key, const char* name = nullptr) {
     f.keyLength = key ? std::char_traits<char>::length(key) : 0;
     f.read = [](Owner& o, Member m) { K::read(o.*M, m, detail::ownerName<Owner>()); };
     f.write = [](const Owner& o) { return K::write(o.*M); };
+    f.writeText = [](std::string& out, const Owner& o) {
+        if constexpr (requires(std::string& s, const typename K::type& t) { K::text(s, t); }) K::text(out, o.*M);
+        else out += rt::json::write(K::write(o.*M));
+    };
     if constexpr (requires(typename K::type& t) { K::preset(t); }) {
         f.preset = [](Owner& o) { K::preset(o.*M); };
     } else {
@@ -373,6 +419,42 @@ rt::json::Value toJSONValue(const R& record) {
     rt::json::Value o = rt::json::Value::object();
     for (const auto& f : R::jsonFields()) o.set(f.name, f.write(record));
     return o;
+}
+
+namespace detail {
+
+// Whether no two fields of R share a name; where two do, toJSONValue keeps the later value in
+// the earlier place, and appendJSONText goes through it to say the same.
+template <class R>
+bool namesDistinct() {
+    static const bool distinct = [] {
+        const auto& fields = R::jsonFields();
+        for (size_t i = 0; i < fields.size(); ++i)
+            for (size_t j = i + 1; j < fields.size(); ++j)
+                if (std::string_view(fields[i].name) == fields[j].name) return false;
+        return true;
+    }();
+    return distinct;
+}
+
+}  // namespace detail
+
+template <class R>
+void appendJSONText(std::string& out, const R& record) {
+    if (!detail::namesDistinct<R>()) {
+        out += rt::json::write(toJSONValue(record));
+        return;
+    }
+    out += '{';
+    bool first = true;
+    for (const auto& f : R::jsonFields()) {
+        if (!first) out += ',';
+        first = false;
+        rt::json::writeString(out, f.name);
+        out += ':';
+        f.writeText(out, record);
+    }
+    out += '}';
 }
 
 }  // namespace sdk::data

@@ -11,10 +11,9 @@ namespace {
 
 template <class R>
 std::string listText(const std::optional<std::vector<R>>& list) {
-    if (!list) return "null";
-    rt::json::Value a = rt::json::Value::array();
-    for (const R& r : *list) a.push(data::toJSONValue(r));
-    return rt::json::write(a);
+    std::string out;
+    data::kinds::List<R>::text(out, list);
+    return out;
 }
 
 }  // namespace
