@@ -25,15 +25,21 @@ std::string readAll(const std::filesystem::path& file) {
 
 std::string jsonText(const std::string& s) { return rt::json::write(rt::json::Value(s)); }
 
+// The game's assets, a store and a trace file in `dir`.
+app::DriverOptions withTraceFile(const TempDir& dir) {
+    app::DriverOptions o;
+    o.assets = apptest::gameAssets();
+    o.dataDir = dir.path() / "store";
+    o.traceFile = dir.path() / "trace.txt";
+    return o;
+}
+
 // Every hostile text of the masking table sits in the kit's documents: as a text in the wallet
 // (whose answer the trace shows) and in an inventory item's properties (which the kit logs),
 // whole where it is a JSON object. The game's start-up reads both.
 TEST(TraceSecrets, NoSecretOfAHostileProfileReachesTheTraceOrTheLog) {
     TempDir dir;
-    app::DriverOptions o;
-    o.assets = apptest::gameAssets();
-    o.dataDir = dir.path() / "store";
-    o.traceFile = dir.path() / "trace.txt";
+    const app::DriverOptions o = withTraceFile(dir);
     std::ostringstream out, err;
     app::Driver driver(o, out, err);
 
@@ -92,10 +98,7 @@ TEST(TraceRetention, LinesBeforeTheMarkGoAndWaitStillFindsWhatComes) {
 
 TEST(TraceFile, IsOnDiskWhenAnExpectationFails) {
     TempDir dir;
-    app::DriverOptions o;
-    o.assets = apptest::gameAssets();
-    o.dataDir = dir.path() / "store";
-    o.traceFile = dir.path() / "trace.txt";
+    const app::DriverOptions o = withTraceFile(dir);
     std::ostringstream out, err;
     app::Driver driver(o, out, err);
     EXPECT_EQ(driver.runText("level 1\nframes 2\ntap @3,3\nexpect state SOUND false\n", "t.gnarl"), Status::Failed);

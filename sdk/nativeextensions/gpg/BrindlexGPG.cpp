@@ -5,6 +5,7 @@
 
 #include "runtime/log.hpp"
 #include "runtime/runtime.hpp"
+#include "sdk/nativeextensions/sdk/helpers/utils/KitLog.hpp"
 
 namespace sdk::gpg {
 
@@ -126,23 +127,7 @@ void BrindlexGPG::resetClassState() {
 
 void BrindlexGPG::Log(std::string_view text) {
     if (!isSupported()) return;
-    std::string raw;
-    raw.reserve(std::string_view(TAG).size() + 1 + text.size());
-    raw += TAG;
-    raw += ' ';
-    raw += text;
-    // Masked once: the debug output and the native log both get this text.
-    rt::MaskedText line = rt::masked(raw);
-    raw.clear();
-    rt::ExtensionContext* context = rt::live(extContext);
-    std::string forNative = context ? line.str() : std::string();
-    rt::current().log.maskedLine(std::move(line));
-    if (context) {
-        // Built in place: a braced list would copy the whole line once more.
-        rt::ExtArgs args;
-        args.emplace_back(std::move(forNative));
-        context->call(spec(GpgOp::LogNative).native, args);
-    }
+    logTagged(TAG, text, rt::live(extContext), spec(GpgOp::LogNative).native);
 }
 
 void BrindlexGPG::LogNative(std::string_view text) {

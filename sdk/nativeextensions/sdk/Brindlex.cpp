@@ -106,23 +106,7 @@ void Brindlex::resetClassState() {
 
 void Brindlex::Log(std::string_view msg) {
     if (!isSupported()) return;
-    // Masked once here: the debug output and the native log both get this text.
-    std::string raw;
-    raw.reserve(std::string_view(TAG).size() + 1 + msg.size());
-    raw += TAG;
-    raw += ' ';
-    raw += msg;
-    rt::MaskedText line = rt::masked(raw);
-    raw.clear();
-    rt::ExtensionContext* context = rt::live(extContext);
-    std::string forNative = context ? line.str() : std::string();
-    rt::current().log.maskedLine(std::move(line));
-    if (context) {
-        // Built in place: a braced list would copy the whole line once more.
-        rt::ExtArgs args;
-        args.emplace_back(std::move(forNative));
-        context->call("ffiLogNative", args);
-    }
+    logTagged(TAG, msg, rt::live(extContext), "ffiLogNative");
 }
 
 void Brindlex::LogNative(std::string_view LogMessage) {

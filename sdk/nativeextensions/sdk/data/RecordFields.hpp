@@ -65,6 +65,21 @@ void forEachElement(const rt::json::Value& v, Fn&& fn) {
 // is written back. A member that is absent or null leaves the default unless a kind says otherwise.
 namespace kinds {
 
+// A list field as JSON text: null when absent, else its elements between brackets.
+template <class E, class Fn>
+void appendArrayText(std::string& out, const std::optional<std::vector<E>>& f, Fn&& element) {
+    if (!f) {
+        out += "null";
+        return;
+    }
+    out += '[';
+    for (size_t i = 0; i < f->size(); ++i) {
+        if (i) out += ',';
+        element(out, (*f)[i]);
+    }
+    out += ']';
+}
+
 struct Int {
     using type = int32_t;
     static type initial() { return 0; }
@@ -185,16 +200,7 @@ struct List {
         return a;
     }
     static void text(std::string& out, const type& f) {
-        if (!f) {
-            out += "null";
-            return;
-        }
-        out += '[';
-        for (size_t i = 0; i < f->size(); ++i) {
-            if (i) out += ',';
-            appendJSONText(out, (*f)[i]);
-        }
-        out += ']';
+        appendArrayText(out, f, [](std::string& o, const R& r) { appendJSONText(o, r); });
     }
 };
 
@@ -221,16 +227,7 @@ struct IntList {
         return a;
     }
     static void text(std::string& out, const type& f) {
-        if (!f) {
-            out += "null";
-            return;
-        }
-        out += '[';
-        for (size_t i = 0; i < f->size(); ++i) {
-            if (i) out += ',';
-            out += rt::json::formatNumber((*f)[i]);
-        }
-        out += ']';
+        appendArrayText(out, f, [](std::string& o, int32_t v) { o += rt::json::formatNumber(v); });
     }
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "runtime/extension_host.hpp"
 #include "runtime/log.hpp"
 #include "runtime/runtime.hpp"
 
@@ -39,6 +40,24 @@ void kitLog(std::string_view text) {
         ~Reset() { inRoute = false; }
     } reset;
     fn(text);
+}
+
+void logTagged(std::string_view tag, std::string_view text, rt::ExtensionContext* context,
+               std::string_view nativeCall) {
+    std::string raw;
+    raw.reserve(tag.size() + 1 + text.size());
+    raw += tag;
+    raw += ' ';
+    raw += text;
+    rt::MaskedText line = rt::masked(raw);
+    raw.clear();
+    std::string forNative = context ? line.str() : std::string();
+    rt::current().log.maskedLine(std::move(line));
+    if (!context) return;
+    // Built in place: a braced list would copy the whole line once more.
+    rt::ExtArgs args;
+    args.emplace_back(std::move(forNative));
+    context->call(nativeCall, args);
 }
 
 void setKitLogRoute(std::function<void(std::string_view)> r) { route() = std::move(r); }
