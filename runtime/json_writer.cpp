@@ -210,7 +210,6 @@ public:
     explicit Writer(std::string& out) : out_(out), base_(out.size()) {}
 
     void run(const Value& v) {
-        out_.resize(base_ + 4096);
         pos_ = base_;
         value(v);
         out_.resize(pos_);
@@ -218,8 +217,17 @@ public:
 
 private:
     char* room(size_t n) {
-        if (out_.size() - pos_ < n) out_.resize(std::max(out_.size() * 2, pos_ + n));
+        if (out_.size() - pos_ < n) [[unlikely]]
+            grow(n);
         return out_.data() + pos_;
+    }
+    // The capacity doubles without being filled, and the string is lengthened (zero-filled) a
+    // step at a time: only bytes about to be written are touched, while they are in the cache.
+    [[gnu::noinline]] void grow(size_t n) {
+        constexpr size_t kStep = 1u << 16;
+        const size_t size = pos_ + std::max(n, kStep);
+        if (size > out_.capacity()) out_.reserve(std::max(size, out_.capacity() * 2));
+        out_.resize(size);
     }
     void put(const char* s, size_t n) {
         std::memcpy(room(n), s, n);
