@@ -223,9 +223,9 @@ private:
     }
     // The capacity doubles without being filled, and the string is lengthened (zero-filled) a
     // step at a time: only bytes about to be written are touched, while they are in the cache.
+    // Steps grow with the text, so that a short text costs a short fill.
     [[gnu::noinline]] void grow(size_t n) {
-        constexpr size_t kStep = 1u << 16;
-        const size_t size = pos_ + std::max(n, kStep);
+        const size_t size = pos_ + std::max(n, std::clamp<size_t>(pos_, 256, 1u << 16));
         if (size > out_.capacity()) out_.reserve(std::max(size, out_.capacity() * 2));
         out_.resize(size);
     }
