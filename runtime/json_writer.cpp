@@ -223,10 +223,13 @@ private:
     }
     // The capacity doubles without being filled, and the string is lengthened (zero-filled) a
     // step at a time: only bytes about to be written are touched, while they are in the cache.
-    // Steps grow with the text, so that a short text costs a short fill.
+    // Steps grow with the text, so that a short text costs a short fill. The first capacity is
+    // 64 KiB all the same: untouched, it costs a short text nothing, and a large text starting
+    // smaller was measured to have its pages faulted in afresh on every write.
     [[gnu::noinline]] void grow(size_t n) {
-        const size_t size = pos_ + std::max(n, std::clamp<size_t>(pos_, 256, 1u << 16));
-        if (size > out_.capacity()) out_.reserve(std::max(size, out_.capacity() * 2));
+        constexpr size_t kStep = 1u << 16;
+        const size_t size = pos_ + std::max(n, std::clamp<size_t>(pos_, 256, kStep));
+        if (size > out_.capacity()) out_.reserve(std::max({size, out_.capacity() * 2, kStep}));
         out_.resize(size);
     }
     void put(const char* s, size_t n) {
