@@ -31,7 +31,7 @@ constexpr auto kEscape = [] {
     return t;
 }();
 
-// Room layNumber may write into at p: the longest text is 25 bytes, and the layout copies whole
+// Room layNumber may write into at p: the longest text is 25 bytes, but the layout copies whole
 // fixed-size blocks past the end so that it needs no call to memcpy or memmove.
 constexpr size_t kNumberRoom = 64;
 
@@ -79,6 +79,7 @@ int shortestDigits(double d, char* buf, int& n) {
             --K;
             continue;
         }
+        // m has its 15 digits (so that n below holds) and reads back as d, or the library decides.
         const double back = K >= 0 ? static_cast<double>(m) / kPow10[K] : static_cast<double>(m) * kPow10[-K];
         if (m < 100000000000000u || back != d) break;
         int k = 15;
@@ -137,7 +138,7 @@ char* layNumber(char* p, double d) {
         std::memcpy(p, digits, 24);
         return p + n;
     }
-    if (0 < n && n <= 21) {  // int.frac
+    if (0 < n && n <= 21) {  // int.frac, with n < k <= 17
         std::memcpy(p, digits, 24);
         p[n] = '.';
         std::memcpy(p + n + 1, digits + n, 16);
