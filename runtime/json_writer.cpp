@@ -31,10 +31,83 @@ constexpr auto kEscape = [] {
     return t;
 }();
 
+// Room layNumber may write into at p: the longest text is 25 bytes, but the layout copies whole
+// fixed-size blocks past the end so that it needs no call to memcpy or memmove.
+constexpr size_t kNumberRoom = 64;
+
+// Powers of ten that doubles hold exactly.
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the k decimal digits of m at buf, two at a time from the right.
+void putDigits(char* buf, uint64_t m, int k) {
+    char* o = buf + k;
+    while (m >= 100) {
+        o -= 2;
+        std::memcpy(o, kDigitPairs + 2 * (m % 100), 2);
+        m /= 100;
+    }
+    if (m >= 10) std::memcpy(o - 2, kDigitPairs + 2 * m, 2);
+    else o[-1] = static_cast<char>('0' + m);
+}
+
+// Shortest round-trip digits of d > 0 (finite), no leading or trailing zeros, at buf; returns
+// their count and sets n so that d reads as 0.DIGITS * 10^n.
+//
+// Most numbers have at most 15 significant digits, and those are found with two double
+// operations: m = round(d * 10^K) for the K that gives m 15 digits, and the check that the
+// decimal m * 10^-K rounds back to d (one correctly rounded operation, as both m and 10^K are
+// exact). Multiples of 10^-K lie further apart than d's rounding interval is wide, so at most one
+// rounds to d, and any shorter decimal that does is such a multiple: m without its trailing zeros
+// is the shortest. Other numbers (16 or 17 digits, tiny or huge decades) take the library's
+// shortest scientific form.
+int shortestDigits(double d, char* buf, int& n) {
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    const int e2 = static_cast<int>(bits >> 52) - 1023;
+    // floor(e2 * log10(2)): d's decade, or one below it.
+    int K = 14 - ((e2 * 315653) >> 20);
+    for (int pass = 0; pass < 2 && K >= -22 && K <= 22; ++pass) {
+        const double x = K >= 0 ? d * kPow10[K] : d / kPow10[-K];
+        uint64_t m = static_cast<uint64_t>(x + 0.5);
+        if (m >= 1000000000000000u) {  // the decade was one higher
+            --K;
+            continue;
+        }
+        // m has its 15 digits (so that n below holds) and reads back as d, or the library decides.
+        const double back = K >= 0 ? static_cast<double>(m) / kPow10[K] : static_cast<double>(m) * kPow10[-K];
+        if (m < 100000000000000u || back != d) break;
+        int k = 15;
+        if (m % 100000000 == 0) m /= 100000000, k -= 8;
+        if (m % 10000 == 0) m /= 10000, k -= 4;
+        if (m % 100 == 0) m /= 100, k -= 2;
+        if (m % 10 == 0) m /= 10, k -= 1;
+        putDigits(buf, m, k);
+        n = 15 - K;
+        return k;
+    }
+    // d.ddde[+-]x: at most 17 digits and a three-digit exponent.
+    char text[32];
+    const char* const end = std::to_chars(text, text + sizeof text, d, std::chars_format::scientific).ptr;
+    const char* q = text;
+    int k = 0;
+    buf[k++] = *q++;
+    if (*q == '.')
+        for (++q; *q != 'e'; ++q) buf[k++] = *q;
+    const bool negative = q[1] == '-';
+    int exponent = 0;
+    for (q += 2; q < end; ++q) exponent = exponent * 10 + (*q - '0');
+    n = (negative ? -exponent : exponent) + 1;
+    return k;
+}
+
 // Lays d out at p in the form a script engine prints (shortest round-trip digits; 1000000,
 // 1e+21, 1e-7, 0.1; -0 as 0; non-finite as null) and returns the end. p has kNumberRoom bytes.
-constexpr size_t kNumberRoom = 40;
-
 char* layNumber(char* p, double d) {
     if (!std::isfinite(d)) {
         std::memcpy(p, "null", 4);
@@ -56,49 +129,35 @@ char* layNumber(char* p, double d) {
         *p++ = '-';
         d = -d;
     }
-    // The shortest digits, in fixed notation where that is the shorter form. For a fraction
-    // (d < 2^53 here) that happens only where a script engine prints fixed notation too
-    // (d >= 10^-6), so the text stands; large integers come out exact, not shortest, in fixed.
-    char* end = std::to_chars(p, p + kNumberRoom - 1, d).ptr;
-    if (!std::memchr(p, 'e', static_cast<size_t>(end - p))) {
-        if (d < 9007199254740992.0) return end;
-        end = std::to_chars(p, p + kNumberRoom - 1, d, std::chars_format::scientific).ptr;
-    }
-    // Else the shortest digits in scientific form, d.ddde[+-]xx, moved into place where they stand.
-    char* e = p + 1;
-    int k = 1;  // digits
-    if (*e == '.') {
-        std::memmove(p + 1, p + 2, static_cast<size_t>(end - p - 2));  // drops the point
-        while (e[0] != 'e') ++e, ++k;
-    }
-    // e points at 'e' in the shifted text.
-    const bool negExp = e[1] == '-';
-    int exponent = 0;
-    for (const char* q = e + 2; q < end - (k > 1 ? 1 : 0); ++q) exponent = exponent * 10 + (*q - '0');
-    if (negExp) exponent = -exponent;
-    const int n = exponent + 1;  // position of the decimal point relative to the digits
-    if (k <= n && n <= 21) {
-        std::memset(p + k, '0', static_cast<size_t>(n - k));
+    // The digits stand in a block of zeros, so that fixed-size copies lay out every form.
+    char digits[32];
+    std::memset(digits, '0', sizeof digits);
+    int n;
+    const int k = shortestDigits(d, digits, n);
+    if (k <= n && n <= 21) {  // an integer: its digits and zeros
+        std::memcpy(p, digits, 24);
         return p + n;
     }
-    if (0 < n && n <= 21) {
-        std::memmove(p + n + 1, p + n, static_cast<size_t>(k - n));
+    if (0 < n && n <= 21) {  // int.frac, with n < k <= 17
+        std::memcpy(p, digits, 24);
         p[n] = '.';
+        std::memcpy(p + n + 1, digits + n, 16);
         return p + k + 1;
     }
-    if (-6 < n && n <= 0) {
-        std::memmove(p + 2 - n, p, static_cast<size_t>(k));
-        p[0] = '0';
-        p[1] = '.';
-        std::memset(p + 2, '0', static_cast<size_t>(-n));
+    if (-6 < n && n <= 0) {  // 0.000frac
+        std::memcpy(p, "0.000000", 8);
+        std::memcpy(p + 2 - n, digits, 24);
         return p + 2 - n + k;
     }
+    // d.ddde[+-]x
+    p[0] = digits[0];
     char* o = p + 1;
     if (k > 1) {
-        std::memmove(p + 2, p + 1, static_cast<size_t>(k - 1));
         p[1] = '.';
+        std::memcpy(p + 2, digits + 1, 16);
         o = p + k + 1;
     }
+    const int exponent = n - 1;
     *o++ = 'e';
     *o++ = exponent < 0 ? '-' : '+';
     return std::to_chars(o, o + 4, exponent < 0 ? -exponent : exponent).ptr;
@@ -152,7 +211,6 @@ public:
     explicit Writer(std::string& out) : out_(out), base_(out.size()) {}
 
     void run(const Value& v) {
-        out_.resize(base_ + 4096);
         pos_ = base_;
         value(v);
         out_.resize(pos_);
@@ -160,8 +218,20 @@ public:
 
 private:
     char* room(size_t n) {
-        if (out_.size() - pos_ < n) out_.resize(std::max(out_.size() * 2, pos_ + n));
+        if (out_.size() - pos_ < n) [[unlikely]]
+            grow(n);
         return out_.data() + pos_;
+    }
+    // The capacity doubles without being filled, and the string is lengthened (zero-filled) a
+    // step at a time: only bytes about to be written are touched, while they are in the cache.
+    // Steps grow with the text, so that a short text costs a short fill. The first capacity is
+    // 64 KiB all the same: untouched, it costs a short text nothing, and a large text starting
+    // smaller was measured to have its pages faulted in afresh on every write.
+    [[gnu::noinline]] void grow(size_t n) {
+        constexpr size_t kStep = 1u << 16;
+        const size_t size = pos_ + std::max(n, std::clamp<size_t>(pos_, 256, kStep));
+        if (size > out_.capacity()) out_.reserve(std::max({size, out_.capacity() * 2, kStep}));
+        out_.resize(size);
     }
     void put(const char* s, size_t n) {
         std::memcpy(room(n), s, n);

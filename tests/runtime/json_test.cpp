@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -358,6 +359,61 @@ TEST(JsonWrite, NumbersReadBackExactly) {
         const std::string text = formatNumber(d);
         const Value back = parseOk(text);
         ASSERT_EQ(back.asNumber(), d) << text;
+    }
+}
+
+// The number text as the library lays it out: its shortest text where that is fixed notation
+// below 2^53, else its shortest scientific digits placed by the script engine's rules. The
+// writer finds most digits its own way; they must agree byte for byte.
+std::string referenceNumber(double d) {
+    if (!std::isfinite(d)) return "null";
+    if (std::fabs(d) < 9007199254740992.0 && d == std::trunc(d)) return std::to_string(static_cast<int64_t>(d));
+    const std::string sign = d < 0 ? "-" : "";
+    d = std::fabs(d);
+    char buf[64];
+    std::string s(buf, std::to_chars(buf, buf + sizeof buf, d).ptr);
+    if (s.find('e') == std::string::npos) {
+        if (d < 9007199254740992.0) return sign + s;
+        s.assign(buf, std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific).ptr);
+    }
+    const size_t e = s.find('e');
+    const std::string digits = s.substr(0, 1) + (e > 1 ? s.substr(2, e - 2) : "");
+    const int k = static_cast<int>(digits.size());
+    const int n = std::stoi(s.substr(e + 1)) + 1;  // the point's place after the first digit
+    if (k <= n && n <= 21) return sign + digits + std::string(static_cast<size_t>(n - k), '0');
+    if (0 < n && n <= 21) return sign + digits.substr(0, static_cast<size_t>(n)) + "." + digits.substr(static_cast<size_t>(n));
+    if (-6 < n && n <= 0) return sign + "0." + std::string(static_cast<size_t>(-n), '0') + digits;
+    return sign + digits.substr(0, 1) + (k > 1 ? "." + digits.substr(1) : "") + (n > 0 ? "e+" : "e-") +
+           std::to_string(std::abs(n - 1));
+}
+
+TEST(JsonWrite, NumbersAgreeWithTheLibrarysShortestDigits) {
+    std::mt19937_64 rng(2024);
+    auto check = [](double d) {
+        for (double v : {d, std::nextafter(d, 0.0), std::nextafter(d, HUGE_VAL)}) {
+            const std::string text = formatNumber(v);
+            if (text != referenceNumber(v)) {
+                ADD_FAILURE() << text << " for " << referenceNumber(v);
+                return false;
+            }
+        }
+        return true;
+    };
+    // Any bits: every magnitude, subnormals and non-finite numbers.
+    for (int i = 0; i < 200000; ++i) {
+        const uint64_t bits = rng();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (!check(d)) return;
+    }
+    // Short decimals of 1 to 17 digits in every decade the writer's own digit search covers and
+    // past it, and their neighbours, where that search must give up or agree.
+    std::uniform_int_distribution<int> digitCount(1, 17), decade(-30, 40);
+    for (int i = 0; i < 200000; ++i) {
+        const int k = digitCount(rng);
+        const uint64_t m = rng() % static_cast<uint64_t>(std::pow(10.0, k)) + 1;
+        const double d = std::stod(std::to_string(m) + "e" + std::to_string(decade(rng) - k));
+        if (!check(i % 2 ? -d : d)) return;
     }
 }
 
