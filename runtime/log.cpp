@@ -414,12 +414,56 @@ bool validSeparator(std::string_view in, size_t p, char before) {
     return next != '=' && next != '>' && before != '=' && before != '!' && before != '<' && before != '>';
 }
 
-}  // namespace
+// Whether the folded name of `raw` holds a secret word, remembered for the names a document
+// repeats (the keys of its records): most keys are met many times and folded once.
+class SecretNames {
+public:
+    SecretNames() { std::memset(length_, kNone, sizeof length_); }
 
-std::string maskSecrets(std::string_view in) {
+    bool holds(std::string_view raw, std::string& scratch) {
+        if (raw.size() > kLongest) return holdsSecretWord(foldName(raw, scratch));
+        const unsigned first = raw.empty() ? 0 : static_cast<unsigned char>(raw.front());
+        const unsigned last = raw.empty() ? 0 : static_cast<unsigned char>(raw.back());
+        const size_t e = (raw.size() * 31 + first * 7 + last) % kEntries;
+        if (length_[e] == raw.size() && std::memcmp(name_[e], raw.data(), raw.size()) == 0) return secret_[e];
+        secret_[e] = holdsSecretWord(foldName(raw, scratch));
+        length_[e] = static_cast<unsigned char>(raw.size());
+        std::memcpy(name_[e], raw.data(), raw.size());
+        return secret_[e];
+    }
+
+private:
+    static constexpr size_t kLongest = 30;
+    static constexpr size_t kEntries = 61;
+    static constexpr unsigned char kNone = 0xff;  // longer than any name kept
+    unsigned char length_[kEntries];
+    bool secret_[kEntries] = {};
+    char name_[kEntries][kLongest];
+};
+
+// keyBefore for the common key, a plain JSON name right before the separator ("name":): a
+// quote with no backslash before it, then a quote back with none before it either, inside
+// `in[copied, p)` and not at its start. False where the key has any other shape.
+bool plainQuotedKey(std::string_view in, size_t copied, size_t p, SecretNames& names, std::string& scratch,
+                    Key& key) {
+    if (p < copied + 3 || in[p - 1] != '"' || in[p - 2] == '\\') return false;
+    size_t a = p - 2;
+    while (a > copied && in[a] != '"') --a;
+    if (a == copied || in[a] != '"' || in[a - 1] == '\\') return false;
+    key.look = Key::Look::Found;
+    key.level = 0;
+    key.header = false;
+    key.secret = names.holds(in.substr(a + 1, p - 2 - a), scratch);
+    return true;
+}
+
+// Masks `in` into `out`, which starts empty; false when nothing is masked (`out` then holds
+// nothing of use and the text stands as it is).
+bool maskInto(std::string_view in, std::string& out) {
     const size_t n = in.size();
-    std::string out;
+    bool replaced = false;
     std::string folded;
+    SecretNames names;
     size_t copied = 0;  // in[0, copied) is in `out`, masked
     auto firstAt = [&](char c, size_t from) {
         const void* q = from < n ? std::memchr(in.data() + from, c, n - from) : nullptr;
@@ -437,7 +481,9 @@ std::string maskSecrets(std::string_view in) {
         const char before = p > copied ? in[p - 1] : (p > 0 ? out.back() : '\0');
         if (!validSeparator(in, p, before)) continue;
 
-        Key key = keyBefore(in.substr(copied, p - copied), copied == 0, in[p], folded);
+        Key key;
+        if (!plainQuotedKey(in, copied, p, names, folded, key))
+            key = keyBefore(in.substr(copied, p - copied), copied == 0, in[p], folded);
         if (key.look == Key::Look::NeedMore) {
             out.append(in.substr(copied, p - copied));
             copied = p;
@@ -451,11 +497,26 @@ std::string maskSecrets(std::string_view in) {
             out.append(in.substr(copied, v.begin - copied));
             out.append(kMask);
             copied = v.end;
+            replaced = true;
         }
         i = std::max(v.resume, p + 1);
     }
-    if (copied == 0) return std::string(in);
+    if (!replaced) return false;
     out.append(in.substr(copied));
+    return true;
+}
+
+}  // namespace
+
+std::string maskSecrets(std::string_view in) {
+    std::string out;
+    if (!maskInto(in, out)) return std::string(in);
+    return out;
+}
+
+std::string maskSecrets(std::string&& in) {
+    std::string out;
+    if (!maskInto(in, out)) return std::move(in);
     return out;
 }
 
