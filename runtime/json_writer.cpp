@@ -1,5 +1,6 @@
 // Compact JSON writer; numbers printed the way a script engine prints them.
 #include "runtime/json.hpp"
+#include "runtime/json_append.hpp"
 
 #include "runtime/json_node.hpp"
 
@@ -152,7 +153,8 @@ public:
     explicit Writer(std::string& out) : out_(out), base_(out.size()) {}
 
     void run(const Value& v) {
-        out_.resize(base_ + 4096);
+        // Room for a small value at once (records write many); a large one grows it by doubling.
+        out_.resize(base_ + 256);
         pos_ = base_;
         value(v);
         out_.resize(pos_);
@@ -160,7 +162,8 @@ public:
 
 private:
     char* room(size_t n) {
-        if (out_.size() - pos_ < n) out_.resize(std::max(out_.size() * 2, pos_ + n));
+        // Doubles what this writer has laid out, not the text it appends to.
+        if (out_.size() - pos_ < n) out_.resize(std::max(base_ + 2 * (out_.size() - base_), pos_ + n));
         return out_.data() + pos_;
     }
     void put(const char* s, size_t n) {
@@ -215,7 +218,7 @@ private:
                     value(a.items[i]);
                 }
                 put(']');
-                path_.pop_back();
+                leave();
                 break;
             }
             case Kind::Object: {
@@ -239,7 +242,7 @@ private:
                     value(m.second);
                 }
                 put('}');
-                path_.pop_back();
+                leave();
                 break;
             }
         }
@@ -248,20 +251,30 @@ private:
     // False (and null written) when the container is already being written further up.
     bool enter(const Value& v) {
         const Value::Node* node = Internals::node(v);
-        for (const Value::Node* open : path_) {
-            if (open == node) {
+        for (size_t i = 0; i < depth_; ++i) {
+            if ((i < kShallow ? shallow_[i] : deep_[i - kShallow]) == node) {
                 put("null", 4);
                 return false;
             }
         }
-        path_.push_back(node);
+        if (depth_ < kShallow) shallow_[depth_] = node;
+        else deep_.push_back(node);
+        ++depth_;
         return true;
+    }
+    void leave() {
+        if (--depth_ >= kShallow) deep_.pop_back();
     }
 
     std::string& out_;
     size_t base_;
     size_t pos_ = 0;
-    std::vector<const Value::Node*> path_;
+    // The containers being written, outermost first: the first levels in place, so that a
+    // small value costs no allocation, and any deeper on the heap.
+    static constexpr size_t kShallow = 16;
+    const Value::Node* shallow_[kShallow];
+    std::vector<const Value::Node*> deep_;
+    size_t depth_ = 0;
 };
 
 }  // namespace
@@ -286,5 +299,7 @@ std::string write(const Value& v) {
     Writer(out).run(v);
     return out;
 }
+
+void writeTo(std::string& out, const Value& v) { Writer(out).run(v); }
 
 }  // namespace rt::json
