@@ -105,20 +105,25 @@ char* layNumber(char* p, double d) {
     return std::to_chars(o, o + 4, exponent < 0 ? -exponent : exponent).ptr;
 }
 
+#if defined(__SSE2__)
+// The bytes of w that need an escape, one bit each: the vector form of kEscape.
+int escapeBits(__m128i w) {
+    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8('"')),
+                                                  _mm_cmpeq_epi8(w, _mm_set1_epi8('\\'))),
+                                     _mm_cmpeq_epi8(_mm_min_epu8(w, _mm_set1_epi8(0x1F)), w));
+    return _mm_movemask_epi8(hit);
+}
+#endif
+
 // Copies s to o with JSON escapes and returns the end; o has room for six bytes per byte.
 char* escapeInto(char* o, const char* p, const char* end) {
     static constexpr char kHex[] = "0123456789abcdef";
     for (;;) {
 #if defined(__SSE2__)
-        const __m128i quote = _mm_set1_epi8('"');
-        const __m128i slash = _mm_set1_epi8('\\');
-        const __m128i control = _mm_set1_epi8(0x1F);
         while (end - p >= 16) {
             const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(o), w);
-            const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, slash)),
-                                             _mm_cmpeq_epi8(_mm_min_epu8(w, control), w));
-            const int mask = _mm_movemask_epi8(hit);
+            const int mask = escapeBits(w);
             if (mask == 0) {
                 p += 16;
                 o += 16;
@@ -280,13 +285,32 @@ private:
 }  // namespace
 
 void writeString(std::string& out, std::string_view s) {
-    const size_t base = out.size();
-    out.resize(base + s.size() * 6 + 2);
-    char* o = out.data() + base;
-    *o++ = '"';
-    o = escapeInto(o, s.data(), s.data() + s.size());
-    *o++ = '"';
-    out.resize(static_cast<size_t>(o - out.data()));
+    // The run that needs no escape (mostly the whole text) appended as it is; room for
+    // escapes is laid out only for what follows it.
+    const char* const end = s.data() + s.size();
+    const char* p = s.data();
+#if defined(__SSE2__)
+    while (end - p >= 16) {
+        const int mask = escapeBits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+        if (mask != 0) {
+            p += __builtin_ctz(static_cast<unsigned>(mask));
+            break;
+        }
+        p += 16;
+    }
+#endif
+    while (p != end && kEscape[static_cast<unsigned char>(*p)] == 0) ++p;
+    out += '"';
+    out.append(s.data(), static_cast<size_t>(p - s.data()));
+    if (p != end) {
+        const size_t base = out.size();
+        out.resize(base + static_cast<size_t>(end - p) * 6 + 1);
+        char* o = escapeInto(out.data() + base, p, end);
+        *o++ = '"';
+        out.resize(static_cast<size_t>(o - out.data()));
+        return;
+    }
+    out += '"';
 }
 
 std::string formatNumber(double d) {
