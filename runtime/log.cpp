@@ -504,7 +504,7 @@ public:
         const auto hi = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(name, name)));
         const uint64_t mixed = (lo * 0x9e3779b97f4a7c15u) ^ (hi * 0xc2b2ae3d27d4eb4fu) ^ raw.size();
         const size_t e = static_cast<size_t>((mixed ^ (mixed >> 29)) * 0xff51afd7ed558ccdu >> 56);
-        // Two places a name: two names of a record that meet in one keep apart.
+        // Each name has two places, so that two names of one record that hash alike both stay.
         if (same(e, name, raw.size())) return secret_[e];
         if (same(e ^ 1, name, raw.size())) return secret_[e ^ 1];
         const size_t at = length_[e] == kNone ? e : e ^ 1;
