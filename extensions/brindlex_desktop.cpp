@@ -1,8 +1,9 @@
 #include "extensions/brindlex_desktop.hpp"
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 
 #include "extensions/brindlex_fake.hpp"
@@ -16,12 +17,21 @@ namespace {
 std::optional<std::string> readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // Read into one buffer of the file's size (documents run to megabytes), then whatever
+    // follows should the file be longer by now.
+    std::string text;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec && size > 0) {
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    if (in) text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return text;
 }
 
-std::string textArg(const rt::ExtArgs& args, size_t i) {
+std::string_view textArg(const rt::ExtArgs& args, size_t i) {
     if (i < args.size() && std::holds_alternative<std::string>(args[i])) return std::get<std::string>(args[i]);
     return {};
 }
@@ -110,14 +120,14 @@ void BrindlexDesktop::raiseAfter(int frames, std::string code, std::string paylo
 
 rt::ExtValue BrindlexDesktop::document(std::string_view file) const {
     if (profile_.documents.empty()) return {};
-    if (auto text = readFile(profile_.documents / file)) return *text;
+    if (auto text = readFile(profile_.documents / file)) return std::move(*text);
     return {};
 }
 
 void BrindlexDesktop::track(const rt::ExtArgs& args) {
     rt::json::Value line = rt::json::Value::object();
     line.set("event", rt::json::Value(textArg(args, 0)));
-    const std::string params = textArg(args, 1);
+    const std::string_view params = textArg(args, 1);
     rt::json::ParseResult parsed = rt::json::parse(params);
     line.set("params", parsed ? *parsed.value : rt::json::Value(params));
     std::string text = rt::json::write(line);
@@ -141,7 +151,7 @@ rt::ExtValue BrindlexDesktop::onCall(std::string_view name, const rt::ExtArgs& a
     } else if (name == "ffiRequestRewardVideo") {
         raiseStatus(profile_.rewardedVideo ? "AD_AVAILABLE" : "AD_NOT_AVAILABLE", R"({"type":"rewardVideo"})");
     } else if (name == "ffiIsAdAvailable") {
-        return std::string(profile_.rewardedVideo && lower(textArg(args, 0)) == "rewardvideo" ? "true" : "false");
+        return std::string(profile_.rewardedVideo && lower(std::string(textArg(args, 0))) == "rewardvideo" ? "true" : "false");
     } else if (name == "ffiPlayVideo") {
         raiseStatus("AD_STARTED", R"({"network":"desktop","type":"rewardVideo"})");
         rt::json::Value reward = rt::json::Value::object();

@@ -1,5 +1,6 @@
 // Compact JSON writer; numbers printed the way a script engine prints them.
 #include "runtime/json.hpp"
+#include "runtime/json_append.hpp"
 
 #include "runtime/json_node.hpp"
 
@@ -163,20 +164,25 @@ char* layNumber(char* p, double d) {
     return std::to_chars(o, o + 4, exponent < 0 ? -exponent : exponent).ptr;
 }
 
+#if defined(__SSE2__)
+// The bytes of w that need an escape, one bit each: the vector form of kEscape.
+int escapeBits(__m128i w) {
+    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8('"')),
+                                                  _mm_cmpeq_epi8(w, _mm_set1_epi8('\\'))),
+                                     _mm_cmpeq_epi8(_mm_min_epu8(w, _mm_set1_epi8(0x1F)), w));
+    return _mm_movemask_epi8(hit);
+}
+#endif
+
 // Copies s to o with JSON escapes and returns the end; o has room for six bytes per byte.
 char* escapeInto(char* o, const char* p, const char* end) {
     static constexpr char kHex[] = "0123456789abcdef";
     for (;;) {
 #if defined(__SSE2__)
-        const __m128i quote = _mm_set1_epi8('"');
-        const __m128i slash = _mm_set1_epi8('\\');
-        const __m128i control = _mm_set1_epi8(0x1F);
         while (end - p >= 16) {
             const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(o), w);
-            const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, slash)),
-                                             _mm_cmpeq_epi8(_mm_min_epu8(w, control), w));
-            const int mask = _mm_movemask_epi8(hit);
+            const int mask = escapeBits(w);
             if (mask == 0) {
                 p += 16;
                 o += 16;
@@ -224,12 +230,13 @@ private:
     }
     // The capacity doubles without being filled, and the string is lengthened (zero-filled) a
     // step at a time: only bytes about to be written are touched, while they are in the cache.
-    // Steps grow with the text, so that a short text costs a short fill. The first capacity is
-    // 64 KiB all the same: untouched, it costs a short text nothing, and a large text starting
-    // smaller was measured to have its pages faulted in afresh on every write.
+    // Steps grow with what this writer has laid out (not with the text it appends to), so that
+    // a short value costs a short fill. The first capacity is 64 KiB all the same: untouched, it
+    // costs a short text nothing, and a large text starting smaller was measured to have its
+    // pages faulted in afresh on every write.
     [[gnu::noinline]] void grow(size_t n) {
         constexpr size_t kStep = 1u << 16;
-        const size_t size = pos_ + std::max(n, std::clamp<size_t>(pos_, 256, kStep));
+        const size_t size = pos_ + std::max(n, std::clamp<size_t>(pos_ - base_, 256, kStep));
         if (size > out_.capacity()) out_.reserve(std::max({size, out_.capacity() * 2, kStep}));
         out_.resize(size);
     }
@@ -285,7 +292,7 @@ private:
                     value(a.items[i]);
                 }
                 put(']');
-                path_.pop_back();
+                leave();
                 break;
             }
             case Kind::Object: {
@@ -309,7 +316,7 @@ private:
                     value(m.second);
                 }
                 put('}');
-                path_.pop_back();
+                leave();
                 break;
             }
         }
@@ -318,32 +325,61 @@ private:
     // False (and null written) when the container is already being written further up.
     bool enter(const Value& v) {
         const Value::Node* node = Internals::node(v);
-        for (const Value::Node* open : path_) {
-            if (open == node) {
+        for (size_t i = 0; i < depth_; ++i) {
+            if ((i < kShallow ? shallow_[i] : deep_[i - kShallow]) == node) {
                 put("null", 4);
                 return false;
             }
         }
-        path_.push_back(node);
+        if (depth_ < kShallow) shallow_[depth_] = node;
+        else deep_.push_back(node);
+        ++depth_;
         return true;
+    }
+    void leave() {
+        if (--depth_ >= kShallow) deep_.pop_back();
     }
 
     std::string& out_;
     size_t base_;
     size_t pos_ = 0;
-    std::vector<const Value::Node*> path_;
+    // The containers being written, outermost first: the first levels in place, so that a
+    // small value costs no allocation, and any deeper on the heap.
+    static constexpr size_t kShallow = 16;
+    const Value::Node* shallow_[kShallow];
+    std::vector<const Value::Node*> deep_;
+    size_t depth_ = 0;
 };
 
 }  // namespace
 
 void writeString(std::string& out, std::string_view s) {
-    const size_t base = out.size();
-    out.resize(base + s.size() * 6 + 2);
-    char* o = out.data() + base;
-    *o++ = '"';
-    o = escapeInto(o, s.data(), s.data() + s.size());
-    *o++ = '"';
-    out.resize(static_cast<size_t>(o - out.data()));
+    // The run that needs no escape (mostly the whole text) appended as it is; room for
+    // escapes is laid out only for what follows it.
+    const char* const end = s.data() + s.size();
+    const char* p = s.data();
+#if defined(__SSE2__)
+    while (end - p >= 16) {
+        const int mask = escapeBits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+        if (mask != 0) {
+            p += __builtin_ctz(static_cast<unsigned>(mask));
+            break;
+        }
+        p += 16;
+    }
+#endif
+    while (p != end && kEscape[static_cast<unsigned char>(*p)] == 0) ++p;
+    out += '"';
+    out.append(s.data(), static_cast<size_t>(p - s.data()));
+    if (p != end) {
+        const size_t base = out.size();
+        out.resize(base + static_cast<size_t>(end - p) * 6 + 1);
+        char* o = escapeInto(out.data() + base, p, end);
+        *o++ = '"';
+        out.resize(static_cast<size_t>(o - out.data()));
+        return;
+    }
+    out += '"';
 }
 
 std::string formatNumber(double d) {
@@ -356,5 +392,7 @@ std::string write(const Value& v) {
     Writer(out).run(v);
     return out;
 }
+
+void writeTo(std::string& out, const Value& v) { Writer(out).run(v); }
 
 }  // namespace rt::json

@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rt {
 
 namespace {
@@ -414,30 +418,177 @@ bool validSeparator(std::string_view in, size_t p, char before) {
     return next != '=' && next != '>' && before != '=' && before != '!' && before != '<' && before != '>';
 }
 
-}  // namespace
+// Whether the folded name of `raw` holds a secret word, remembered for the names a document
+// repeats (the keys of its records): most keys are met many times and folded once.
+class SecretNames {
+public:
+    SecretNames() { std::memset(length_, kNone, sizeof length_); }
 
-std::string maskSecrets(std::string_view in) {
+    bool holds(std::string_view raw, std::string& scratch) {
+        if (raw.size() > kLongest) return holdsSecretWord(foldName(raw, scratch));
+        const unsigned first = raw.empty() ? 0 : static_cast<unsigned char>(raw.front());
+        const unsigned last = raw.empty() ? 0 : static_cast<unsigned char>(raw.back());
+        const size_t e = (raw.size() * 31 + first * 7 + last) % kEntries;
+        if (length_[e] == raw.size() && std::memcmp(name_[e], raw.data(), raw.size()) == 0) return secret_[e];
+        secret_[e] = holdsSecretWord(foldName(raw, scratch));
+        length_[e] = static_cast<unsigned char>(raw.size());
+        std::memcpy(name_[e], raw.data(), raw.size());
+        return secret_[e];
+    }
+
+private:
+    static constexpr size_t kLongest = 30;
+    static constexpr size_t kEntries = 61;
+    static constexpr unsigned char kNone = 0xff;  // longer than any name kept
+    unsigned char length_[kEntries];
+    bool secret_[kEntries] = {};
+    char name_[kEntries][kLongest];
+};
+
+// The next ':' or '=' at or after a position, for positions that never go back; a block of
+// bytes is looked at once, rather than one search a separator.
+class Separators {
+public:
+    explicit Separators(std::string_view in) : in_(in) {}
+
+    size_t next(size_t from) {
+        while (from < in_.size()) {
+            if (from >= end_) load(from);
+            const uint32_t bits = bits_ & (~uint32_t{0} << (from - base_));
+            if (bits) return base_ + static_cast<size_t>(__builtin_ctz(bits));
+            from = end_;
+        }
+        return std::string_view::npos;
+    }
+
+private:
+    void load(size_t from) {
+        base_ = from;
+        bits_ = 0;
+#if defined(__SSE2__)
+        if (in_.size() - from >= 16) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_.data() + from));
+            bits_ = static_cast<uint32_t>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8(':')), _mm_cmpeq_epi8(w, _mm_set1_epi8('=')))));
+            end_ = from + 16;
+            return;
+        }
+#endif
+        end_ = std::min(in_.size(), from + 16);
+        for (size_t k = from; k < end_; ++k)
+            if (in_[k] == ':' || in_[k] == '=') bits_ |= uint32_t{1} << (k - from);
+    }
+
+    std::string_view in_;
+    size_t base_ = 0;
+    size_t end_ = 0;
+    uint32_t bits_ = 0;
+};
+
+#if defined(__SSE2__)
+// SecretNames for names of at most 15 bytes, held as the 16 bytes that end with them: the
+// look-up is a few vector steps, without a loop over the name.
+class ShortSecretNames {
+public:
+    ShortSecretNames() { std::memset(length_, kNone, sizeof length_); }
+
+    // `window` ends with the name `raw`, of at most 15 bytes.
+    bool holds(__m128i window, std::string_view raw, std::string& scratch) {
+        alignas(16) static constexpr unsigned char kTail[32] = {0,    0,    0,    0,    0,    0,    0,    0,
+                                                                0,    0,    0,    0,    0,    0,    0,    0,
+                                                                0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                                0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+        const __m128i name =
+            _mm_and_si128(window, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTail + raw.size())));
+        const auto lo = static_cast<uint64_t>(_mm_cvtsi128_si64(name));
+        const auto hi = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(name, name)));
+        const uint64_t mixed = (lo * 0x9e3779b97f4a7c15u) ^ (hi * 0xc2b2ae3d27d4eb4fu) ^ raw.size();
+        const size_t e = static_cast<size_t>((mixed ^ (mixed >> 29)) * 0xff51afd7ed558ccdu >> 56);
+        // Each name has two places, so that two names of one record that hash alike both stay.
+        if (same(e, name, raw.size())) return secret_[e];
+        if (same(e ^ 1, name, raw.size())) return secret_[e ^ 1];
+        const size_t at = length_[e] == kNone ? e : e ^ 1;
+        secret_[at] = holdsSecretWord(foldName(raw, scratch));
+        length_[at] = static_cast<unsigned char>(raw.size());
+        name_[at] = name;
+        return secret_[at];
+    }
+
+private:
+    bool same(size_t e, __m128i name, size_t length) const {
+        return length_[e] == length && _mm_movemask_epi8(_mm_cmpeq_epi8(name_[e], name)) == 0xffff;
+    }
+
+    static constexpr size_t kEntries = 256;
+    static constexpr unsigned char kNone = 0xff;  // longer than any name kept
+    unsigned char length_[kEntries];
+    bool secret_[kEntries];
+    __m128i name_[kEntries];
+};
+
+// plainQuotedKey for a name of at most 15 bytes: the quote before it found among the 16 bytes
+// before the closing one, all inside `in[copied, p)` and not at its start.
+bool shortQuotedKey(std::string_view in, size_t copied, size_t p, ShortSecretNames& names, std::string& scratch,
+                    Key& key) {
+    if (p < copied + 18 || in[p - 1] != '"' || in[p - 2] == '\\') return false;
+    const size_t from = p - 17;
+    const __m128i window = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in.data() + from));
+    const auto quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(window, _mm_set1_epi8('"'))));
+    if (quotes == 0) return false;
+    const size_t a = from + static_cast<size_t>(31 - __builtin_clz(quotes));
+    if (in[a - 1] == '\\') return false;
+    key.look = Key::Look::Found;
+    key.level = 0;
+    key.header = false;
+    key.secret = names.holds(window, in.substr(a + 1, p - 2 - a), scratch);
+    return true;
+}
+#endif
+
+// keyBefore for the common key, a plain JSON name right before the separator ("name":): a
+// quote with no backslash before it, then a quote back with none before it either, inside
+// `in[copied, p)` and not at its start. False where the key has any other shape.
+bool plainQuotedKey(std::string_view in, size_t copied, size_t p, SecretNames& names, std::string& scratch,
+                    Key& key) {
+    if (p < copied + 3 || in[p - 1] != '"' || in[p - 2] == '\\') return false;
+    size_t a = p - 2;
+    while (a > copied && in[a] != '"') --a;
+    if (a == copied || in[a] != '"' || in[a - 1] == '\\') return false;
+    key.look = Key::Look::Found;
+    key.level = 0;
+    key.header = false;
+    key.secret = names.holds(in.substr(a + 1, p - 2 - a), scratch);
+    return true;
+}
+
+// Masks `in` into `out`, which starts empty; false when nothing is masked (`out` then holds
+// nothing of use and the text stands as it is).
+bool maskInto(std::string_view in, std::string& out) {
     const size_t n = in.size();
-    std::string out;
+    bool replaced = false;
     std::string folded;
+    SecretNames names;
+#if defined(__SSE2__)
+    ShortSecretNames shortNames;
+#endif
     size_t copied = 0;  // in[0, copied) is in `out`, masked
-    auto firstAt = [&](char c, size_t from) {
-        const void* q = from < n ? std::memchr(in.data() + from, c, n - from) : nullptr;
-        return q ? static_cast<size_t>(static_cast<const char*>(q) - in.data()) : std::string_view::npos;
-    };
-    size_t nextColon = firstAt(':', 0);
-    size_t nextEquals = firstAt('=', 0);
+    Separators separators(in);
     size_t i = 0;
     while (i < n) {
-        if (nextColon < i) nextColon = firstAt(':', i);
-        if (nextEquals < i) nextEquals = firstAt('=', i);
-        const size_t p = std::min(nextColon, nextEquals);
+        const size_t p = separators.next(i);
         if (p == std::string_view::npos) break;
         i = p + 1;
         const char before = p > copied ? in[p - 1] : (p > 0 ? out.back() : '\0');
         if (!validSeparator(in, p, before)) continue;
 
-        Key key = keyBefore(in.substr(copied, p - copied), copied == 0, in[p], folded);
+        Key key;
+#if defined(__SSE2__)
+        const bool plain = shortQuotedKey(in, copied, p, shortNames, folded, key) ||
+                           plainQuotedKey(in, copied, p, names, folded, key);
+#else
+        const bool plain = plainQuotedKey(in, copied, p, names, folded, key);
+#endif
+        if (!plain) key = keyBefore(in.substr(copied, p - copied), copied == 0, in[p], folded);
         if (key.look == Key::Look::NeedMore) {
             out.append(in.substr(copied, p - copied));
             copied = p;
@@ -451,11 +602,26 @@ std::string maskSecrets(std::string_view in) {
             out.append(in.substr(copied, v.begin - copied));
             out.append(kMask);
             copied = v.end;
+            replaced = true;
         }
         i = std::max(v.resume, p + 1);
     }
-    if (copied == 0) return std::string(in);
+    if (!replaced) return false;
     out.append(in.substr(copied));
+    return true;
+}
+
+}  // namespace
+
+std::string maskSecrets(std::string_view in) {
+    std::string out;
+    if (!maskInto(in, out)) return std::string(in);
+    return out;
+}
+
+std::string maskSecrets(std::string&& in) {
+    std::string out;
+    if (!maskInto(in, out)) return std::move(in);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/pattern.hpp"
@@ -23,6 +24,9 @@ namespace rt {
 // string keeps its quotes: "***"); null, true, false and empty texts stay. Nothing else
 // changes, masking twice gives the text of masking once, and the time is linear.
 std::string maskSecrets(std::string_view text);
+// The same for a text the caller gives up: with nothing to mask it comes back itself, uncopied.
+std::string maskSecrets(std::string&& text);
+inline std::string maskSecrets(const char* text) { return maskSecrets(std::string_view(text)); }
 
 // A text that has passed maskSecrets: only masked() makes one, so a sink that takes it need not
 // mask again and an unmasked text cannot reach it by this way.
@@ -35,9 +39,12 @@ public:
 private:
     explicit MaskedText(std::string text) : text_(std::move(text)) {}
     friend MaskedText masked(std::string_view text);
+    friend MaskedText masked(std::string&& text);
     std::string text_;
 };
 inline MaskedText masked(std::string_view text) { return MaskedText(maskSecrets(text)); }
+inline MaskedText masked(std::string&& text) { return MaskedText(maskSecrets(std::move(text))); }
+inline MaskedText masked(const char* text) { return masked(std::string_view(text)); }
 
 // Text as a message or the trace may show it: NUL and other control bytes and invalid UTF-8
 // written as \xNN escapes (line feed, carriage return and tab as \n, \r, \t), so no terminal

@@ -769,6 +769,23 @@ TEST(JsonWrite, ContainerInsideItselfIsWrittenAsNull) {
     EXPECT_EQ(write(twice), R"([{"n":1},{"n":1}])");
 }
 
+// The writer keeps its first levels apart from the deeper ones: a cycle closed far down, to a
+// container on either side of that split, is still found.
+TEST(JsonWrite, ContainerInsideItselfFarDownIsWrittenAsNull) {
+    for (size_t back : {size_t{3}, size_t{20}}) {
+        std::vector<Value> level(31);
+        for (Value& v : level) v = Value::object();
+        for (size_t i = 0; i + 1 < level.size(); ++i) level[i].set("c", level[i + 1]);
+        level.back().set("back", level[back]);
+        std::string expected;
+        for (size_t i = 0; i + 1 < level.size(); ++i) expected += R"({"c":)";
+        expected += R"({"back":null})";
+        expected += std::string(level.size() - 1, '}');
+        EXPECT_EQ(write(level[0]), expected) << back;
+        level.back().erase("back");  // breaks the cycle so that the values are freed
+    }
+}
+
 // Values made on one thread may be kept and freed on others, also after their thread ended.
 TEST(JsonValue, ValuesMoveBetweenThreads) {
     const std::string text = R"({"a":[1,"a string longer than fifteen",{"b":null}],"c":"d"})";

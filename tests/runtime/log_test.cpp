@@ -2,6 +2,9 @@
 
 #include <iterator>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/log.hpp"
 #include "runtime/opener.hpp"
@@ -78,6 +81,40 @@ TEST(MaskSecrets, ValuesOfEveryKindInsideEscapedJsonLoseTheirWholeValue) {
         }
         EXPECT_EQ(maskSecrets(text), want);
     }
+}
+
+TEST(MaskSecrets, NamesMetAgainAreJudgedByTheirWholeName) {
+    // Records that repeat their names, secret ones beside look-alikes of the same length and the
+    // same first and last byte, around the lengths the masking treats apart, and more names of
+    // one length than it remembers; the order turns from record to record. Each name is judged
+    // as if met for the first time.
+    std::vector<std::pair<std::string, bool>> names = {
+        {"xtokenxxxxxxxxx", true},   {"xtakenxxxxxxxxx", false},  {"xtokenxxxxxxxxxx", true},
+        {"xtakenxxxxxxxxxx", false}, {"a" + std::string("token") + std::string(23, 'b') + "z", true},
+        {"a" + std::string("taken") + std::string(23, 'b') + "z", false},
+        {"a" + std::string("token") + std::string(24, 'b') + "z", true},
+        {"a" + std::string("taken") + std::string(24, 'b') + "z", false},
+        {"pwd", true},  {"pwe", false}, {"id", false}, {"", false}, {R"(to\u006ben)", true}, {R"(to\u006bex)", false},
+    };
+    for (int i = 0; i < 600; ++i) names.emplace_back("k" + std::to_string(1000 + i) + (i % 2 ? "token" : "taken"), i % 2);
+    std::string text = "[", want = "[";
+    for (size_t r = 0; r < 60; ++r) {
+        text += r ? ",{" : "{";
+        want += r ? ",{" : "{";
+        for (size_t k = 0; k < names.size(); ++k) {
+            const auto& [name, secret] = names[(k + r) % names.size()];
+            const std::string head = (k ? ",\"" : "\"") + name + "\":";
+            text += head + "\"v\"";
+            want += head + (secret ? "\"***\"" : "\"v\"");
+        }
+        text += "}";
+        want += "}";
+    }
+    text += "]";
+    want += "]";
+    EXPECT_EQ(maskSecrets(text), want);
+    EXPECT_EQ(maskSecrets(std::string(text)), want);
+    EXPECT_EQ(maskSecrets(want), want);
 }
 
 TEST(MaskSecrets, IsLinearOnPathologicalText) {

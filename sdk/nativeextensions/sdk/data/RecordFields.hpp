@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "runtime/json.hpp"
+#include "runtime/json_append.hpp"
 #include "sdk/nativeextensions/sdk/data/Conversions.hpp"
 #include "sdk/nativeextensions/sdk/helpers/utils/JSONHelper.hpp"
 
@@ -65,6 +67,12 @@ void forEachElement(const rt::json::Value& v, Fn&& fn) {
 // is written back. A member that is absent or null leaves the default unless a kind says otherwise.
 namespace kinds {
 
+// An integer as JSON text: its digits, as rt::json::formatNumber writes every 32-bit integer.
+inline void appendInt(std::string& out, int32_t v) {
+    char digits[12];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+}
+
 // A list field as JSON text: null when absent, else its elements between brackets.
 template <class E, class Fn>
 void appendArrayText(std::string& out, const std::optional<std::vector<E>>& f, Fn&& element) {
@@ -87,7 +95,7 @@ struct Int {
         if (isPresent(m)) f = toInt(*m);
     }
     static rt::json::Value write(const type& f) { return rt::json::Value(f); }
-    static void text(std::string& out, const type& f) { out += rt::json::formatNumber(f); }
+    static void text(std::string& out, const type& f) { appendInt(out, f); }
 };
 
 struct Bool {
@@ -146,7 +154,10 @@ struct Json {
         if (isPresent(m)) f = *m;
     }
     static rt::json::Value write(const type& f) { return f ? *f : rt::json::Value(); }
-    static void text(std::string& out, const type& f) { out += f ? rt::json::write(*f) : "null"; }
+    static void text(std::string& out, const type& f) {
+        if (f) rt::json::writeTo(out, *f);
+        else out += "null";
+    }
 };
 
 // A decoded array itself, shared with the source; any other value leaves none.
@@ -227,7 +238,7 @@ struct IntList {
         return a;
     }
     static void text(std::string& out, const type& f) {
-        appendArrayText(out, f, [](std::string& o, int32_t v) { o += rt::json::formatNumber(v); });
+        appendArrayText(out, f, [](std::string& o, int32_t v) { appendInt(o, v); });
     }
 };
 
@@ -298,7 +309,7 @@ Field<Owner> fieldOf(const char* key, const char* name = nullptr) {
     f.write = [](const Owner& o) { return K::write(o.*M); };
     f.writeText = [](std::string& out, const Owner& o) {
         if constexpr (requires(std::string& s, const typename K::type& t) { K::text(s, t); }) K::text(out, o.*M);
-        else out += rt::json::write(K::write(o.*M));
+        else rt::json::writeTo(out, K::write(o.*M));
     };
     if constexpr (requires(typename K::type& t) { K::preset(t); }) {
         f.preset = [](Owner& o) { K::preset(o.*M); };
@@ -434,22 +445,37 @@ bool namesDistinct() {
     return distinct;
 }
 
+// What stands before each field's value in R's text: a comma but for the first, the quoted
+// name and the colon; written once, as every record of a list repeats them.
+template <class R>
+const std::vector<std::string>& memberHeads() {
+    static const std::vector<std::string> heads = [] {
+        std::vector<std::string> h;
+        for (const auto& f : R::jsonFields()) {
+            std::string head = h.empty() ? "" : ",";
+            rt::json::writeString(head, f.name);
+            head += ':';
+            h.push_back(std::move(head));
+        }
+        return h;
+    }();
+    return heads;
+}
+
 }  // namespace detail
 
 template <class R>
 void appendJSONText(std::string& out, const R& record) {
     if (!detail::namesDistinct<R>()) {
-        out += rt::json::write(toJSONValue(record));
+        rt::json::writeTo(out, toJSONValue(record));
         return;
     }
+    const auto& fields = R::jsonFields();
+    const auto& heads = detail::memberHeads<R>();
     out += '{';
-    bool first = true;
-    for (const auto& f : R::jsonFields()) {
-        if (!first) out += ',';
-        first = false;
-        rt::json::writeString(out, f.name);
-        out += ':';
-        f.writeText(out, record);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        out += heads[i];
+        fields[i].writeText(out, record);
     }
     out += '}';
 }

@@ -7,17 +7,6 @@
 
 namespace sdk::helpers::playerdata {
 
-namespace {
-
-template <class R>
-std::string listText(const std::optional<std::vector<R>>& list) {
-    std::string out;
-    data::kinds::List<R>::text(out, list);
-    return out;
-}
-
-}  // namespace
-
 // Wallet.
 
 Wallet::Wallet(const std::optional<std::vector<data::playerdata::PlayerCurrencyData>>& currencies) {
@@ -45,16 +34,11 @@ void Wallet::Subtract(int32_t currencyId, int32_t amount, Text reason, Text loca
 
 Inventory::Inventory(const std::optional<std::vector<data::playerdata::PlayerItemData>>& items,
                      const std::optional<std::vector<data::playerdata::UniquePlayerItemData>>& uniqueItems) {
-    // Appended in place: the lists are as long as the inventory.
-    const std::string itemsText = listText(items);
-    const std::string uniqueText = listText(uniqueItems);
-    const std::string_view head = "INVENTORY 1 items: ", middle = " uniqueItemData: ";
-    std::string line;
-    line.reserve(head.size() + itemsText.size() + middle.size() + uniqueText.size());
-    line += head;
-    line += itemsText;
-    line += middle;
-    line += uniqueText;
+    // Written straight into the one line: the lists are as long as the inventory.
+    std::string line = "INVENTORY 1 items: ";
+    data::kinds::List<data::playerdata::PlayerItemData>::text(line, items);
+    line += " uniqueItemData: ";
+    data::kinds::List<data::playerdata::UniquePlayerItemData>::text(line, uniqueItems);
     Brindlex::Log(line);
     if (items) {
         Items.reserve(items->size());

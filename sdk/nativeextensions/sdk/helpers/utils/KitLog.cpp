@@ -49,8 +49,7 @@ void logTagged(std::string_view tag, std::string_view text, rt::ExtensionContext
     raw += tag;
     raw += ' ';
     raw += text;
-    rt::MaskedText line = rt::masked(raw);
-    raw.clear();
+    rt::MaskedText line = rt::masked(std::move(raw));
     std::string forNative = context ? line.str() : std::string();
     rt::current().log.maskedLine(std::move(line));
     if (!context) return;
