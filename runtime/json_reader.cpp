@@ -149,11 +149,13 @@ struct RawMember {
     RawValue value;
 };
 
-// An open container, for the path of a repeated key.
+// An open container, for the path of a repeated key: a chain from the innermost up, kept in
+// the reader's frames.
 struct Open {
-    bool object;
+    const Open* up;         // the container holding this one; nullptr at the top
     size_t base;            // its first entry on the gathering stack
     std::string_view key;   // an object's member being read
+    bool object;
 };
 
 // A value's bits put into a slot of a Value's layout.
@@ -163,13 +165,16 @@ inline void store(void* to, RawValue v) {
     std::memcpy(static_cast<char*>(to) + 8, &v.payload, 8);
 }
 
-// A text already in the document: keys and short strings repeat, and are kept once. Entries of
-// earlier reads are told apart by their read's number, so the table is never cleared.
+// A text already in the document: keys and short strings repeat, and are mostly kept once. The
+// table is a cache, one entry a slot, so a lookup costs one probe and the table never grows;
+// a text whose slot another took is copied again. Entries of earlier reads are told apart by
+// their read's number, so the table is never cleared.
 struct Interned {
-    uint64_t hash;
-    StringNode* node;
+    uint32_t hash;  // the high half of the text's hash
     uint32_t read;
+    StringNode* node;
 };
+constexpr size_t kInternedSlots = 4096;
 
 // A key seen at a place of an object, for the object after it at the same depth.
 struct Predicted {
@@ -203,9 +208,8 @@ inline bool sameBytes(const StringNode* node, std::string_view s) {
 struct Scratch {
     std::vector<RawValue> items;
     std::vector<RawMember> members;
-    std::vector<Open> open;
     std::string decoded;
-    std::vector<Interned> texts = std::vector<Interned>(256);
+    std::vector<Interned> texts = std::vector<Interned>(kInternedSlots);
     std::vector<std::vector<Predicted>> shapes;  // by depth
     uint32_t read = 0;
 
@@ -221,14 +225,9 @@ struct Scratch {
         constexpr size_t kKeep = 1u << 16;  // entries kept for the next read
         items.clear();
         members.clear();
-        open.clear();
         if (items.capacity() > kKeep) std::vector<RawValue>().swap(items);
         if (members.capacity() > kKeep) std::vector<RawMember>().swap(members);
         if (decoded.capacity() > kKeep) std::string().swap(decoded);
-        if (texts.size() > kKeep) {
-            texts.assign(256, Interned{});
-            read = 0;
-        }
     }
 };
 
@@ -247,7 +246,7 @@ public:
         arena_ = DocArena::create(n + 256, std::max<size_t>(4096, n / 4), false);
         scratch_.begin();
         ParseResult r;
-        const RawValue top = value(0);
+        const RawValue top = value(0, nullptr);
         bool ok = top.tag != kFailed;
         if (ok) {
             skipSpace();
@@ -279,6 +278,8 @@ private:
     bool failEnd() { return fail(end_, "unexpected end of input"); }
 
     void skipSpace() {
+        // Compact text has none: one compare tells.
+        if (p_ != end_ && *p_ > ' ') return;
         while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
     }
 
@@ -286,12 +287,12 @@ private:
         return static_cast<size_t>(end_ - p_) >= n && std::memcmp(p_, lit, n) == 0;
     }
 
-    RawValue value(size_t depth) {
+    RawValue value(size_t depth, const Open* up) {
         skipSpace();
         if (p_ == end_) return failedEnd();
         switch (*p_) {
-            case '{': return object(depth);
-            case '[': return array(depth);
+            case '{': return object(depth, up);
+            case '[': return array(depth, up);
             case '"': {
                 std::string_view s;
                 if (!string(s)) return {kFailed, 0};
@@ -328,17 +329,17 @@ private:
 
     // Elements and members gather on shared stacks and move into the arena at the exact size
     // once their container is closed.
-    RawValue array(size_t depth) {
+    RawValue array(size_t depth, const Open* up) {
         if (!enter(depth)) return {kFailed, 0};
         const size_t base = items_.size();
-        open_.push_back({false, base, {}});
+        const Open self{up, base, {}, false};
         ++p_;
         skipSpace();
         if (p_ != end_ && *p_ == ']') {
             ++p_;
         } else {
             for (;;) {
-                const RawValue v = value(depth + 1);
+                const RawValue v = value(depth + 1, &self);
                 if (v.tag == kFailed) return v;
                 items_.push_back(v);
                 skipSpace();
@@ -361,15 +362,13 @@ private:
         node->items = static_cast<Value*>(arena_->take(sizeof(Value) * n));
         for (uint32_t i = 0; i < n; ++i) store(&node->items[i], items_[base + i]);
         items_.resize(base);
-        open_.pop_back();
         return rawNode(Kind::Array, node);
     }
 
-    RawValue object(size_t depth) {
+    RawValue object(size_t depth, const Open* up) {
         if (!enter(depth)) return {kFailed, 0};
         const size_t base = members_.size();
-        const size_t self = open_.size();
-        open_.push_back({true, base, {}});
+        Open self{up, base, {}, true};
         ++p_;
         skipSpace();
         // A repeated key is caught as it is read while the object is small (a filter of one
@@ -413,7 +412,7 @@ private:
                     seen |= bit;
                 }
                 if (at != SIZE_MAX) {
-                    noteRepeat(keyAt, self, {members_[at].key->bytes(), key.size()});
+                    noteRepeat(keyAt, &self, {members_[at].key->bytes(), key.size()});
                 } else {
                     at = members_.size();
                     RawMember& m = members_.emplace_back();
@@ -426,12 +425,12 @@ private:
                     m.hash = h;
                     m.offset = static_cast<size_t>(keyAt - begin_);
                 }
-                open_[self].key = {members_[at].key->bytes(), key.size()};
+                self.key = {members_[at].key->bytes(), key.size()};
                 skipSpace();
                 if (p_ == end_) return failedEnd();
                 if (*p_ != ':') return failed(p_, "expected ':'");
                 ++p_;
-                const RawValue v = value(depth + 1);
+                const RawValue v = value(depth + 1, &self);
                 if (v.tag == kFailed) return v;
                 members_[at].value = v;
                 skipSpace();
@@ -461,16 +460,15 @@ private:
             }
             node->size = static_cast<uint32_t>(n);
         } else {
-            indexed(*node, base, self);
+            indexed(*node, base, &self);
         }
         members_.resize(base);
-        open_.pop_back();
         return rawNode(Kind::Object, node);
     }
 
     // Moves the members of a large object in through its index; a repeat met there puts its
     // value in the place of the first.
-    void indexed(ObjectNode& node, size_t base, size_t self) {
+    void indexed(ObjectNode& node, size_t base, const Open* self) {
         const size_t n = members_.size() - base;
         uint32_t cap = 64;
         while (cap < n * 4) cap *= 2;
@@ -506,65 +504,41 @@ private:
         return shapes[depth];
     }
 
-    // The document's node of text s (of hash h), made at its first sight. A long run of
-    // colliding entries (only crafted input makes one) stops the search, at the cost of a copy.
+    // The document's node of text s (of hash h): the one in its slot, or a new one that
+    // takes the slot.
     StringNode* intern(std::string_view s, uint64_t h) {
-        std::vector<Interned>& t = scratch_.texts;
-        const size_t mask = t.size() - 1;
-        size_t i = h & mask;
-        for (int probes = 0; probes < 32; ++probes, i = (i + 1) & mask) {
-            Interned& e = t[i];
-            if (e.read != scratch_.read) {
-                StringNode* n = StringNode::make(arena_, s);
-                e = {h, n, scratch_.read};
-                if (++interned_ * 2 > t.size()) growTexts();
-                return n;
-            }
-            if (e.hash == h && sameBytes(e.node, s))
-                return e.node;
-        }
-        return StringNode::make(arena_, s);
-    }
-
-    void growTexts() {
-        std::vector<Interned> bigger(scratch_.texts.size() * 2);
-        const size_t mask = bigger.size() - 1;
-        for (const Interned& e : scratch_.texts) {
-            if (e.read != scratch_.read) continue;
-            size_t i = e.hash & mask;
-            while (bigger[i].read == scratch_.read) i = (i + 1) & mask;
-            bigger[i] = e;
-        }
-        scratch_.texts.swap(bigger);
+        Interned& e = scratch_.texts[h & (kInternedSlots - 1)];
+        const auto tag = static_cast<uint32_t>(h >> 32);
+        if (e.read == scratch_.read && e.hash == tag && sameBytes(e.node, s)) return e.node;
+        StringNode* n = StringNode::make(arena_, s);
+        e = {tag, scratch_.read, n};
+        return n;
     }
 
     // Keeps the path of the repeat that comes first in the text (a large object's repeats are
     // found only when it closes, after those inside it).
-    void noteRepeat(const unsigned char* at, size_t self, std::string_view key) {
+    void noteRepeat(const unsigned char* at, const Open* self, std::string_view key) {
         const auto offset = static_cast<size_t>(at - begin_);
         if (repeat_ && offset >= repeatOffset_) return;
         repeatOffset_ = offset;
-        std::string path;
-        const auto step = [&path](std::string_view k) {
-            if (path.empty()) path.assign(k);
-            else path.append(".").append(k);
-        };
-        for (size_t i = 0; i < self; ++i) {
-            const Open& o = open_[i];
-            if (o.object) {
-                step(o.key);
-                continue;
+        // Steps from the key up to the top, joined the other way round.
+        std::vector<std::string> steps{std::string(key)};
+        // An array's element being read is the next one after those it has gathered so far,
+        // which end where the next array inside it starts.
+        size_t next = items_.size();
+        for (const Open* o = self->up; o; o = o->up) {
+            if (o->object) {
+                steps.push_back(std::string(o->key));
+            } else {
+                steps.push_back("[" + std::to_string(next - o->base) + "]");
+                next = o->base;
             }
-            // The element being read is the next one after those gathered so far.
-            size_t next = items_.size();
-            for (size_t j = i + 1; j < open_.size(); ++j)
-                if (!open_[j].object) {
-                    next = open_[j].base;
-                    break;
-                }
-            path += "[" + std::to_string(next - o.base) + "]";
         }
-        step(key);
+        std::string path;
+        for (auto s = steps.rbegin(); s != steps.rend(); ++s) {
+            if (!path.empty() && (*s)[0] != '[') path += '.';
+            path += *s;
+        }
         repeat_ = std::move(path);
     }
 
@@ -742,11 +716,9 @@ private:
     ParseError error_;
     std::optional<std::string> repeat_;
     size_t repeatOffset_ = 0;
-    size_t interned_ = 0;
     Scratch& scratch_ = scratch();
     std::vector<RawValue>& items_ = scratch_.items;
     std::vector<RawMember>& members_ = scratch_.members;
-    std::vector<Open>& open_ = scratch_.open;
     std::string& decoded_ = scratch_.decoded;
 
     static Scratch& scratch() {
