@@ -637,7 +637,7 @@ private:
 
     // p is at the opening quote, and moves past the closing one. A short plain string is told
     // by one block's scan here; the others go through p_.
-    bool string(const unsigned char*& p, std::string_view& out) {
+    [[gnu::always_inline]] bool string(const unsigned char*& p, std::string_view& out) {
         const unsigned char* s = p + 1;
         if (end_ - s >= 16) {
             const size_t n = plainLength16(s);
