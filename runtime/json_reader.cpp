@@ -253,11 +253,12 @@ struct Scratch {
     uint32_t read = 0;
 
     // Starts a read: the table's entries of earlier reads count as empty.
-    void begin() {
+    uint32_t begin() {
         if (++read == 0) {
             std::fill(texts.begin(), texts.end(), Interned{});
             read = 1;
         }
+        return read;
     }
 
     void release() {
@@ -278,13 +279,18 @@ public:
           p_(begin_),
           end_(begin_ + text.size()),
           maxDepth_(maxDepth) {}
-    ~Reader() { scratch_.release(); }
+    ~Reader() {
+        scratch_.items = std::move(items_);
+        scratch_.members = std::move(members_);
+        scratch_.open = std::move(open_);
+        scratch_.release();
+    }
 
     ParseResult run() {
         // One block for most documents: their nodes take about as many bytes as their text.
         const size_t n = static_cast<size_t>(end_ - begin_);
         arena_ = DocArena::create(n + 256, std::max<size_t>(4096, n / 4), false);
-        scratch_.begin();
+        read_ = scratch_.begin();
         ParseResult r;
         const RawValue top = document();
         bool ok = top.tag != kFailed;
@@ -473,7 +479,7 @@ private:
         std::vector<Predicted>& shape = shapeAt(open_.size());
         StringNode* node = nullptr;
         uint64_t h;
-        if (place < shape.size() && shape[place].read == scratch_.read && sameBytes(shape[place].node, key)) {
+        if (place < shape.size() && shape[place].read == read_ && sameBytes(shape[place].node, key)) {
             node = shape[place].node;
             h = shape[place].hash;
         } else {
@@ -495,8 +501,8 @@ private:
         RawMember& m = members_.emplace_back();
         if (!node) {
             node = intern(key, h);
-            if (place < shape.size()) shape[place] = {node, h, scratch_.read};
-            else if (place == shape.size()) shape.push_back({node, h, scratch_.read});
+            if (place < shape.size()) shape[place] = {node, h, read_};
+            else if (place == shape.size()) shape.push_back({node, h, read_});
         }
         m.key = node;
         m.hash = h;
@@ -579,11 +585,11 @@ private:
     // The document's node of text s (of hash h): the one in its slot, or a new one that
     // takes the slot.
     StringNode* intern(std::string_view s, uint64_t h) {
-        Interned& e = scratch_.texts[h & (kInternedSlots - 1)];
+        Interned& e = texts_[h & (kInternedSlots - 1)];
         const auto tag = static_cast<uint32_t>(h >> 32);
-        if (e.read == scratch_.read && e.hash == tag && sameBytes(e.node, s)) return e.node;
+        if (e.read == read_ && e.hash == tag && sameBytes(e.node, s)) return e.node;
         StringNode* n = StringNode::make(arena_, s);
-        e = {tag, scratch_.read, n};
+        e = {tag, read_, n};
         return n;
     }
 
@@ -844,9 +850,12 @@ private:
     std::optional<std::string> repeat_;
     size_t repeatOffset_ = 0;
     Scratch& scratch_ = scratch();
-    std::vector<RawValue>& items_ = scratch_.items;
-    std::vector<RawMember>& members_ = scratch_.members;
-    std::vector<Open>& open_ = scratch_.open;
+    // The stacks are the reader's own while it reads, one load away, and go back when it ends.
+    std::vector<RawValue> items_ = std::move(scratch_.items);
+    std::vector<RawMember> members_ = std::move(scratch_.members);
+    std::vector<Open> open_ = std::move(scratch_.open);
+    Interned* const texts_ = scratch_.texts.data();
+    uint32_t read_ = 0;  // this read's number
     std::string& decoded_ = scratch_.decoded;
 
     static Scratch& scratch() {
