@@ -187,6 +187,13 @@ struct RawMember {
     RawValue value;
 };
 
+// A key seen at a place of an object, for the object after it at the same depth.
+struct Predicted {
+    StringNode* node;
+    uint64_t hash;
+    uint32_t read;
+};
+
 // An open container.
 struct Open {
     bool object;
@@ -194,6 +201,7 @@ struct Open {
     size_t at;             // an object's member being read, on the stack
     uint64_t seen;         // an object's filter of its keys' hashes
     std::string_view key;  // that member's key, for the path of a repeated key
+    std::vector<Predicted>* shape;  // an object's keys as predicted from the last one at its depth
 };
 
 // A value's bits put into a slot of a Value's layout.
@@ -214,12 +222,6 @@ struct Interned {
 };
 constexpr size_t kInternedSlots = 4096;
 
-// A key seen at a place of an object, for the object after it at the same depth.
-struct Predicted {
-    StringNode* node;
-    uint64_t hash;
-    uint32_t read;
-};
 
 // Whether node holds the bytes of s: short texts by overlapping words, within both.
 inline bool sameBytes(const StringNode* node, std::string_view s) {
@@ -249,7 +251,7 @@ struct Scratch {
     std::vector<Open> open;
     std::string decoded;
     std::vector<Interned> texts = std::vector<Interned>(kInternedSlots);
-    std::vector<std::vector<Predicted>> shapes;  // by depth
+    std::vector<std::vector<Predicted>> shapes = std::vector<std::vector<Predicted>>(64);  // by depth
     uint32_t read = 0;
 
     // Starts a read: the table's entries of earlier reads count as empty.
@@ -350,7 +352,7 @@ private:
         switch (*p) {
             case '{':
                 if (open_.size() >= maxDepth_) return deeper(p);
-                open_.push_back({true, members_.size(), 0, 0, {}});
+                open_.push_back({true, members_.size(), 0, 0, {}, shapeAt(open_.size() + 1)});
                 ++p;
                 skip();
                 if (p != end && *p == '}') {
@@ -361,7 +363,7 @@ private:
                 goto key;
             case '[':
                 if (open_.size() >= maxDepth_) return deeper(p);
-                open_.push_back({false, items_.size(), 0, 0, {}});
+                open_.push_back({false, items_.size(), 0, 0, {}, nullptr});
                 ++p;
                 skip();
                 if (p != end && *p == ']') {
@@ -476,7 +478,7 @@ private:
         // Objects side by side in an array mostly share their keys in order: the key at this
         // place in the last object read at this depth is tried first.
         const size_t place = members_.size() - top.base;
-        std::vector<Predicted>& shape = shapeAt(open_.size());
+        std::vector<Predicted>& shape = *top.shape;
         StringNode* node = nullptr;
         uint64_t h;
         if (place < shape.size() && shape[place].read == read_ && sameBytes(shape[place].node, key)) {
@@ -498,12 +500,12 @@ private:
             }
             top.seen |= bit;
         }
-        RawMember& m = members_.emplace_back();
         if (!node) {
             node = intern(key, h);
             if (place < shape.size()) shape[place] = {node, h, read_};
             else if (place == shape.size()) shape.push_back({node, h, read_});
         }
+        RawMember& m = members_.emplace_back();
         m.key = node;
         m.hash = h;
         m.offset = static_cast<size_t>(keyAt - begin_);
@@ -576,10 +578,11 @@ private:
         node.size = count;
     }
 
-    std::vector<Predicted>& shapeAt(size_t depth) {
+    // The keys last seen at each place of an object at this depth; objects deeper than the
+    // table share its last row.
+    std::vector<Predicted>* shapeAt(size_t depth) {
         std::vector<std::vector<Predicted>>& shapes = scratch_.shapes;
-        if (depth >= shapes.size()) shapes.resize(depth + 1);
-        return shapes[depth];
+        return &shapes[std::min(depth, shapes.size() - 1)];
     }
 
     // The document's node of text s (of hash h): the one in its slot, or a new one that
