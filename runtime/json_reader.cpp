@@ -352,7 +352,7 @@ private:
         switch (*p) {
             case '{':
                 if (open_.size() >= maxDepth_) return deeper(p);
-                open_.push_back({true, members_.size(), 0, 0, {}, shapeAt(open_.size() + 1)});
+                open(true, members_.size(), shapeAt(open_.size() + 1));
                 ++p;
                 skip();
                 if (p != end && *p == '}') {
@@ -363,7 +363,7 @@ private:
                 goto key;
             case '[':
                 if (open_.size() >= maxDepth_) return deeper(p);
-                open_.push_back({false, items_.size(), 0, 0, {}, nullptr});
+                open(false, items_.size(), nullptr);
                 ++p;
                 skip();
                 if (p != end && *p == ']') {
@@ -458,6 +458,15 @@ private:
         ++p;
         v = closeArray();
         goto have;
+    }
+
+    // Field by field in place: a frame built aside and copied in whole would be read back
+    // wider than it was written, which stalls.
+    void open(bool object, size_t base, std::vector<Predicted>* shape) {
+        Open& o = open_.emplace_back();
+        o.object = object;
+        o.base = base;
+        o.shape = shape;
     }
 
     RawValue deeper(const unsigned char* at) {
