@@ -311,19 +311,24 @@ public:
     }
 
 private:
-    RawValue failed(const unsigned char* at, std::string message) {
+    // Faults are rare: their code stays out of the reading loop.
+    [[gnu::cold, gnu::noinline]] RawValue failed(const unsigned char* at, std::string message) {
         fail(at, std::move(message));
         return {kFailed, 0};
     }
-    RawValue failedEnd() { return failed(end_, "unexpected end of input"); }
+    [[gnu::cold, gnu::noinline]] RawValue failed(const unsigned char* at, const char* message) {
+        return failed(at, std::string(message));
+    }
+    [[gnu::cold, gnu::noinline]] RawValue failedEnd() { return failed(end_, "unexpected end of input"); }
 
-    bool fail(const unsigned char* at, std::string message) {
+    [[gnu::cold, gnu::noinline]] bool fail(const unsigned char* at, std::string message) {
         error_.message = std::move(message);
         error_.offset = static_cast<size_t>(at - begin_);
         return false;
     }
-
-    bool failEnd() { return fail(end_, "unexpected end of input"); }
+    [[gnu::cold, gnu::noinline]] bool fail(const unsigned char* at, const char* message) {
+        return fail(at, std::string(message));
+    }
 
     void skipSpace() {
         // Compact text has none: one compare tells.
@@ -758,7 +763,7 @@ private:
         return 1;
     }
 
-    RawValue number() {
+    [[gnu::always_inline]] RawValue number() {
         const unsigned char* const start = p_;
         const unsigned char* p = p_;
         const unsigned char* const end = end_;
