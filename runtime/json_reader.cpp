@@ -211,6 +211,14 @@ inline void store(void* to, RawValue v) {
     std::memcpy(static_cast<char*>(to) + 8, &v.payload, 8);
 }
 
+// A member's bits put into a fresh slot of an object: its key, then its value.
+inline void putMember(Member* to, const RawMember& m) {
+    static_assert(sizeof(Member) == sizeof(Key) + sizeof(Value) && sizeof(Key) == sizeof(const char*));
+    const char* key = m.key->bytes();
+    std::memcpy(static_cast<void*>(to), &key, sizeof key);
+    store(reinterpret_cast<char*>(to) + sizeof(Key), m.value);
+}
+
 // A text already in the document: keys and short strings repeat, and are mostly kept once. The
 // table is a cache, one entry a slot, so a lookup costs one probe and the table never grows;
 // a text whose slot another took is copied again. Entries of earlier reads are told apart by
@@ -533,7 +541,8 @@ private:
         const auto n = static_cast<uint32_t>(items_.size() - base);
         auto* node = new (arena_->take(sizeof(ArrayNode))) ArrayNode{{arena_}, nullptr, n, n, 0};
         node->items = static_cast<Value*>(arena_->take(sizeof(Value) * n));
-        for (uint32_t i = 0; i < n; ++i) store(&node->items[i], items_[base + i]);
+        // Written long before, so read back whole without a stall.
+        std::memcpy(static_cast<void*>(node->items), items_.data() + base, sizeof(Value) * n);
         items_.resize(base);
         open_.pop_back();
         return rawNode(Kind::Array, node);
@@ -546,11 +555,8 @@ private:
         node->members = static_cast<Member*>(arena_->take(sizeof(Member) * n));
         node->cap = static_cast<uint32_t>(n);
         if (n < ObjectNode::kIndexThreshold) {
-            for (size_t i = 0; i < n; ++i) {
-                const RawMember& m = members_[base + i];
-                Member* to = new (&node->members[i]) Member(Internals::key(m.key), Value());
-                store(&to->second, m.value);
-            }
+            const RawMember* from = members_.data() + base;
+            for (size_t i = 0; i < n; ++i) putMember(&node->members[i], from[i]);
             node->size = static_cast<uint32_t>(n);
         } else {
             indexed(*node, base, open_.size() - 1);
@@ -575,8 +581,7 @@ private:
             for (uint64_t s = m.hash & mask;; s = (s + 1) & mask) {
                 const uint32_t at = slots[1 + s];
                 if (at == 0) {
-                    Member* to = new (&node.members[count]) Member(Internals::key(m.key), Value());
-                    store(&to->second, m.value);
+                    putMember(&node.members[count], m);
                     slots[1 + s] = ++count;
                     break;
                 }
