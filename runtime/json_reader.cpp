@@ -187,7 +187,10 @@ struct RawMember {
     RawValue value;
 };
 
-// A key seen at a place of an object, for the object after it at the same depth.
+// A key seen at a place of an object, for the object after it at the same depth. The first
+// places of objects at the first depths are kept, which bounds the table.
+constexpr size_t kPredictedPlaces = 64;
+
 struct Predicted {
     StringNode* node;
     uint64_t hash;
@@ -262,10 +265,12 @@ struct Scratch {
     std::vector<std::vector<Predicted>> shapes = std::vector<std::vector<Predicted>>(64);  // by depth
     uint32_t read = 0;
 
-    // Starts a read: the table's entries of earlier reads count as empty.
+    // Starts a read: entries of earlier reads count as empty, and when the numbers come round
+    // again every entry is cleared, so that no entry of an old read passes for one of this.
     uint32_t begin() {
         if (++read == 0) {
             std::fill(texts.begin(), texts.end(), Interned{});
+            for (std::vector<Predicted>& s : shapes) s.clear();
             read = 1;
         }
         return read;
@@ -525,7 +530,7 @@ private:
         if (!node) {
             node = intern(key, h);
             if (place < shape.size()) shape[place] = {node, h, read_};
-            else if (place == shape.size()) shape.push_back({node, h, read_});
+            else if (place == shape.size() && place < kPredictedPlaces) shape.push_back({node, h, read_});
         }
         RawMember& m = members_.emplace_back();
         m.key = node;
