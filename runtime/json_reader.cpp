@@ -182,8 +182,7 @@ inline RawValue rawNumber(double d) {
 // A member gathered while its object is open.
 struct RawMember {
     StringNode* key;  // in the document's arena
-    uint64_t hash;
-    size_t offset;  // of the key's opening quote
+    size_t offset;    // of the key's opening quote
     RawValue value;
 };
 
@@ -499,8 +498,8 @@ private:
 
     // A key's member in the object at the top: a new one, or where the key repeats, the first.
     // A repeat is caught as the key is read while the object is small (a filter of one bit
-    // per key's hash, then the hashes, then the bytes); from kIndexThreshold members on, by
-    // the index built when the object closes.
+    // per key's hash, then the bytes); from kIndexThreshold members on, by the index built when
+    // the object closes.
     size_t member(std::string_view key, const unsigned char* keyAt, Open& top) {
         // Objects side by side in an array mostly share their keys in order: the key at this
         // place in the last object read at this depth is tried first.
@@ -519,7 +518,7 @@ private:
             if (top.seen & bit) {
                 for (size_t i = top.base; i < members_.size(); ++i) {
                     const RawMember& m = members_[i];
-                    if (m.hash == h && sameBytes(m.key, key)) {
+                    if (sameBytes(m.key, key)) {
                         noteRepeat(keyAt, open_.size() - 1, {m.key->bytes(), key.size()});
                         return i;
                     }
@@ -534,7 +533,6 @@ private:
         }
         RawMember& m = members_.emplace_back();
         m.key = node;
-        m.hash = h;
         m.offset = static_cast<size_t>(keyAt - begin_);
         return members_.size() - 1;
     }
@@ -583,7 +581,7 @@ private:
         uint32_t count = 0;
         for (size_t i = base; i < members_.size(); ++i) {
             const RawMember& m = members_[i];
-            for (uint64_t s = m.hash & mask;; s = (s + 1) & mask) {
+            for (uint64_t s = keyHash(m.key->bytes(), m.key->length) & mask;; s = (s + 1) & mask) {
                 const uint32_t at = slots[1 + s];
                 if (at == 0) {
                     putMember(&node.members[count], m);
