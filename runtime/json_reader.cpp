@@ -545,7 +545,7 @@ private:
         auto* node = new (arena_->take(sizeof(ArrayNode))) ArrayNode{{arena_}, nullptr, n, n, 0};
         node->items = static_cast<Value*>(arena_->take(sizeof(Value) * n));
         // Written long before, so read back whole without a stall.
-        std::memcpy(static_cast<void*>(node->items), items_.data() + base, sizeof(Value) * n);
+        if (n) std::memcpy(static_cast<void*>(node->items), items_.data() + base, sizeof(Value) * n);
         items_.resize(base);
         open_.pop_back();
         return rawNode(Kind::Array, node);
