@@ -230,7 +230,7 @@ struct Interned {
     uint32_t read;
     StringNode* node;
 };
-constexpr size_t kInternedSlots = 4096;
+constexpr size_t kInternedSlots = 1024;
 
 
 // Whether node holds the bytes of s: short texts by overlapping words, within both.
