@@ -539,7 +539,7 @@ private:
 
     // Elements and members gather on shared stacks and move into the arena at the exact size
     // once their container is closed; the container at the top closes here.
-    RawValue closeArray() {
+    [[gnu::always_inline]] RawValue closeArray() {
         const size_t base = open_.back().base;
         const auto n = static_cast<uint32_t>(items_.size() - base);
         auto* node = new (arena_->take(sizeof(ArrayNode))) ArrayNode{{arena_}, nullptr, n, n, 0};
@@ -551,7 +551,7 @@ private:
         return rawNode(Kind::Array, node);
     }
 
-    RawValue closeObject() {
+    [[gnu::always_inline]] RawValue closeObject() {
         const size_t base = open_.back().base;
         const size_t n = members_.size() - base;
         auto* node = new (arena_->take(sizeof(ObjectNode))) ObjectNode{{arena_}, nullptr, nullptr, 0, 0, 0};
