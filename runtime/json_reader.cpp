@@ -1,5 +1,5 @@
-// Strict JSON reader: one pass over the bytes, recursive descent bounded by the depth limit,
-// into one arena per document.
+// Strict JSON reader: one pass over the bytes in one loop, with the open containers on a stack
+// bounded by the depth limit, into one arena per document.
 #include "runtime/json.hpp"
 
 #include "runtime/json_node.hpp"
