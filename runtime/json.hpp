@@ -236,8 +236,8 @@ inline constexpr size_t kMaxInputBytes = 64u * 1024u * 1024u;
 // one too small for a denormal becomes (signed) zero. A lone surrogate escape becomes U+FFFD.
 // Invalid UTF-8 inside a string is an error at the offending byte. A repeated key keeps the last
 // value at the first place (see ParseResult::repeatedKey). Input longer than maxBytes or nesting
-// deeper than maxDepth is an error. The reader recurses once per nesting level, so maxDepth
-// also bounds its stack use.
+// deeper than maxDepth is an error. The reader does not recurse; clone(), == and the writer do,
+// once per nesting level, so maxDepth also bounds their stack use on parsed values.
 [[nodiscard]] ParseResult parse(std::string_view text, size_t maxDepth = kMaxDepth, size_t maxBytes = kMaxInputBytes);
 
 // Compact writer. Numbers in the shortest round-trip form a script engine prints

@@ -1,5 +1,5 @@
-// Strict JSON reader: one pass over the bytes, recursive descent bounded by the depth limit,
-// into one arena per document.
+// Strict JSON reader: one pass over the bytes in one loop, with the open containers on a stack
+// bounded by the depth limit, into one arena per document.
 #include "runtime/json.hpp"
 
 #include "runtime/json_node.hpp"
@@ -70,6 +70,29 @@ inline const unsigned char* skipPlain(const unsigned char* p, const unsigned cha
     return p;
 }
 
+// Whether the eight bytes of w are all digits, and their value when they are.
+inline bool eightDigits(uint64_t w) {
+    return ((w & 0xF0F0F0F0F0F0F0F0u) | (((w + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) == 0x3333333333333333u;
+}
+inline uint32_t parseEight(uint64_t w) {
+    w -= 0x3030303030303030u;
+    w = w * 10 + (w >> 8);  // pairs of digits
+    w = ((w & 0x000000FF000000FFu) * (100 + (1000000ull << 32)) + ((w >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32))) >> 32;
+    return static_cast<uint32_t>(w);
+}
+
+// How many of the 16 bytes at p come before the first that ends a plain run; 16 when none does.
+inline size_t plainLength16(const unsigned char* p) {
+#if defined(__SSE2__)
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8('"')), _mm_cmpeq_epi8(w, _mm_set1_epi8('\\'))),
+                                      _mm_cmplt_epi8(w, _mm_set1_epi8(0x20)));
+    return static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(_mm_movemask_epi8(stop)) | 0x10000u));
+#else
+    return static_cast<size_t>(skipPlain(p, p + 16) - p);
+#endif
+}
+
 inline bool isDigit(unsigned char c) { return static_cast<unsigned>(c - '0') < 10u; }
 
 inline int hexValue(unsigned char c) {
@@ -79,27 +102,42 @@ inline int hexValue(unsigned char c) {
     return -1;
 }
 
-void appendUtf8(std::string& out, uint32_t cp) {
+// Writes cp's UTF-8 bytes at o (room for four) and returns how many.
+size_t putUtf8(char* o, uint32_t cp) {
+    const auto byte = [](uint32_t b) { return static_cast<char>(b); };
     if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        o[0] = byte(cp);
+        return 1;
     }
+    if (cp < 0x800) {
+        o[0] = byte(0xC0 | (cp >> 6));
+        o[1] = byte(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        o[0] = byte(0xE0 | (cp >> 12));
+        o[1] = byte(0x80 | ((cp >> 6) & 0x3F));
+        o[2] = byte(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    o[0] = byte(0xF0 | (cp >> 18));
+    o[1] = byte(0x80 | ((cp >> 12) & 0x3F));
+    o[2] = byte(0x80 | ((cp >> 6) & 0x3F));
+    o[3] = byte(0x80 | (cp & 0x3F));
+    return 4;
 }
 
 // Length of the well-formed UTF-8 sequence at p (lead byte >= 0x80), or 0 when it is not one.
 inline size_t utf8Length(const unsigned char* p, const unsigned char* end) {
     const unsigned char c = *p;
+    const auto left = static_cast<size_t>(end - p);
+    // Two and three bytes (every letter short of the supplementary planes) by their bits.
+    if (c < 0xE0) return c >= 0xC2 && left >= 2 && (p[1] & 0xC0) == 0x80 ? 2 : 0;
+    if (c < 0xF0) {
+        if (left < 3 || (p[1] & 0xC0) != 0x80 || (p[2] & 0xC0) != 0x80) return 0;
+        const uint32_t high = (c & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6;
+        return high >= 0x800 && (high & 0xF800) != 0xD800 ? 3 : 0;  // not overlong, no surrogate
+    }
     size_t n;
     unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
     if (c >= 0xC2 && c <= 0xDF) {
@@ -144,16 +182,28 @@ inline RawValue rawNumber(double d) {
 // A member gathered while its object is open.
 struct RawMember {
     StringNode* key;  // in the document's arena
-    uint64_t hash;
-    size_t offset;  // of the key's opening quote
+    size_t offset;    // of the key's opening quote
     RawValue value;
 };
 
-// An open container, for the path of a repeated key.
+// A key seen at a place of an object, for the object after it at the same depth. The first
+// places of objects at the first depths are kept, which bounds the table.
+constexpr size_t kPredictedPlaces = 64;
+
+struct Predicted {
+    StringNode* node;
+    uint64_t hash;
+    uint32_t read;
+};
+
+// An open container.
 struct Open {
     bool object;
-    size_t base;            // its first entry on the gathering stack
-    std::string_view key;   // an object's member being read
+    size_t base;           // its first entry on the gathering stack
+    size_t at;             // an object's member being read, on the stack
+    uint64_t seen;         // an object's filter of its keys' hashes
+    std::string_view key;  // that member's key, for the path of a repeated key
+    std::vector<Predicted>* shape;  // an object's keys as predicted from the last one at its depth
 };
 
 // A value's bits put into a slot of a Value's layout.
@@ -163,20 +213,25 @@ inline void store(void* to, RawValue v) {
     std::memcpy(static_cast<char*>(to) + 8, &v.payload, 8);
 }
 
-// A text already in the document: keys and short strings repeat, and are kept once. Entries of
-// earlier reads are told apart by their read's number, so the table is never cleared.
-struct Interned {
-    uint64_t hash;
-    StringNode* node;
-    uint32_t read;
-};
+// A member's bits put into a fresh slot of an object: its key, then its value.
+inline void putMember(Member* to, const RawMember& m) {
+    static_assert(sizeof(Member) == sizeof(Key) + sizeof(Value) && sizeof(Key) == sizeof(const char*));
+    const char* key = m.key->bytes();
+    std::memcpy(static_cast<void*>(to), &key, sizeof key);
+    store(reinterpret_cast<char*>(to) + sizeof(Key), m.value);
+}
 
-// A key seen at a place of an object, for the object after it at the same depth.
-struct Predicted {
-    StringNode* node;
-    uint64_t hash;
+// A text already in the document: keys and short strings repeat, and are mostly kept once. The
+// table is a cache, one entry a slot, so a lookup costs one probe and the table never grows;
+// a text whose slot another took is copied again. Entries of earlier reads are told apart by
+// their read's number, so the table is never cleared.
+struct Interned {
+    uint32_t hash;  // the high half of the text's hash
     uint32_t read;
+    StringNode* node;
 };
+constexpr size_t kInternedSlots = 1024;
+
 
 // Whether node holds the bytes of s: short texts by overlapping words, within both.
 inline bool sameBytes(const StringNode* node, std::string_view s) {
@@ -205,16 +260,19 @@ struct Scratch {
     std::vector<RawMember> members;
     std::vector<Open> open;
     std::string decoded;
-    std::vector<Interned> texts = std::vector<Interned>(256);
-    std::vector<std::vector<Predicted>> shapes;  // by depth
+    std::vector<Interned> texts = std::vector<Interned>(kInternedSlots);
+    std::vector<std::vector<Predicted>> shapes = std::vector<std::vector<Predicted>>(64);  // by depth
     uint32_t read = 0;
 
-    // Starts a read: the table's entries of earlier reads count as empty.
-    void begin() {
+    // Starts a read: entries of earlier reads count as empty, and when the numbers come round
+    // again every entry is cleared, so that no entry of an old read passes for one of this.
+    uint32_t begin() {
         if (++read == 0) {
             std::fill(texts.begin(), texts.end(), Interned{});
+            for (std::vector<Predicted>& s : shapes) s.clear();
             read = 1;
         }
+        return read;
     }
 
     void release() {
@@ -225,10 +283,6 @@ struct Scratch {
         if (items.capacity() > kKeep) std::vector<RawValue>().swap(items);
         if (members.capacity() > kKeep) std::vector<RawMember>().swap(members);
         if (decoded.capacity() > kKeep) std::string().swap(decoded);
-        if (texts.size() > kKeep) {
-            texts.assign(256, Interned{});
-            read = 0;
-        }
     }
 };
 
@@ -239,15 +293,20 @@ public:
           p_(begin_),
           end_(begin_ + text.size()),
           maxDepth_(maxDepth) {}
-    ~Reader() { scratch_.release(); }
+    ~Reader() {
+        scratch_.items = std::move(items_);
+        scratch_.members = std::move(members_);
+        scratch_.open = std::move(open_);
+        scratch_.release();
+    }
 
     ParseResult run() {
         // One block for most documents: their nodes take about as many bytes as their text.
         const size_t n = static_cast<size_t>(end_ - begin_);
         arena_ = DocArena::create(n + 256, std::max<size_t>(4096, n / 4), false);
-        scratch_.begin();
+        read_ = scratch_.begin();
         ParseResult r;
-        const RawValue top = value(0);
+        const RawValue top = document();
         bool ok = top.tag != kFailed;
         if (ok) {
             skipSpace();
@@ -264,21 +323,28 @@ public:
     }
 
 private:
-    RawValue failed(const unsigned char* at, std::string message) {
+    // Faults are rare: their code stays out of the reading loop.
+    [[gnu::cold, gnu::noinline]] RawValue failed(const unsigned char* at, std::string message) {
         fail(at, std::move(message));
         return {kFailed, 0};
     }
-    RawValue failedEnd() { return failed(end_, "unexpected end of input"); }
+    [[gnu::cold, gnu::noinline]] RawValue failed(const unsigned char* at, const char* message) {
+        return failed(at, std::string(message));
+    }
+    [[gnu::cold, gnu::noinline]] RawValue failedEnd() { return failed(end_, "unexpected end of input"); }
 
-    bool fail(const unsigned char* at, std::string message) {
+    [[gnu::cold, gnu::noinline]] bool fail(const unsigned char* at, std::string message) {
         error_.message = std::move(message);
         error_.offset = static_cast<size_t>(at - begin_);
         return false;
     }
-
-    bool failEnd() { return fail(end_, "unexpected end of input"); }
+    [[gnu::cold, gnu::noinline]] bool fail(const unsigned char* at, const char* message) {
+        return fail(at, std::string(message));
+    }
 
     void skipSpace() {
+        // Compact text has none: one compare tells.
+        if (p_ != end_ && *p_ > ' ') return;
         while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
     }
 
@@ -286,182 +352,217 @@ private:
         return static_cast<size_t>(end_ - p_) >= n && std::memcmp(p_, lit, n) == 0;
     }
 
-    RawValue value(size_t depth) {
-        skipSpace();
-        if (p_ == end_) return failedEnd();
-        switch (*p_) {
-            case '{': return object(depth);
-            case '[': return array(depth);
+    // One loop over the text with a stack of the open containers in place of recursion, so
+    // that the position stays in a register; it is handed over in p_ only to the calls that
+    // read a long or escaped string or a number that is not a short integer.
+    RawValue document() {
+        const unsigned char* p = p_;
+        const unsigned char* const end = end_;
+        const auto skip = [&p, end] {
+            if (p != end && *p > ' ') return;  // compact text has no spaces: one compare tells
+            while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+        };
+        RawValue v;
+    value:
+        skip();
+        if (p == end) return failedEnd();
+        switch (*p) {
+            case '{':
+                if (open_.size() >= maxDepth_) return deeper(p);
+                open(true, members_.size(), shapeAt(open_.size() + 1));
+                ++p;
+                skip();
+                if (p != end && *p == '}') {
+                    ++p;
+                    v = closeObject();
+                    goto have;
+                }
+                goto key;
+            case '[':
+                if (open_.size() >= maxDepth_) return deeper(p);
+                open(false, items_.size(), nullptr);
+                ++p;
+                skip();
+                if (p != end && *p == ']') {
+                    ++p;
+                    v = closeArray();
+                    goto have;
+                }
+                goto value;
             case '"': {
                 std::string_view s;
-                if (!string(s)) return {kFailed, 0};
+                if (!string(p, s)) return {kFailed, 0};
                 constexpr size_t kShared = 48;  // longer strings seldom repeat
                 StringNode* n = s.size() <= kShared ? intern(s, keyHash(s)) : StringNode::make(arena_, s);
-                return rawNode(Kind::String, n, n->length);
+                v = rawNode(Kind::String, n, n->length);
+                goto have;
             }
-            case 't': return literal("true", 4, {static_cast<uint64_t>(Kind::Bool), 1});
-            case 'f': return literal("false", 5, {static_cast<uint64_t>(Kind::Bool), 0});
-            case 'n': return literal("null", 4, {static_cast<uint64_t>(Kind::Null), 0});
+            case 't':
+                if (!literal(p, "true", 4)) return failed(p, "invalid literal");
+                v = {static_cast<uint64_t>(Kind::Bool), 1};
+                goto have;
+            case 'f':
+                if (!literal(p, "false", 5)) return failed(p, "invalid literal");
+                v = {static_cast<uint64_t>(Kind::Bool), 0};
+                goto have;
+            case 'n':
+                if (!literal(p, "null", 4)) return failed(p, "invalid literal");
+                v = {static_cast<uint64_t>(Kind::Null), 0};
+                goto have;
             case '-':
             case '0': case '1': case '2': case '3': case '4':
-            case '5': case '6': case '7': case '8': case '9': return number();
+            case '5': case '6': case '7': case '8': case '9':
+                p_ = p;
+                v = number();
+                if (v.tag == kFailed) return v;
+                p = p_;
+                goto have;
             case 'N':
-            case 'I': return failed(p_, "NaN and Infinity are not allowed");
-            case '/': return failed(p_, "comments are not allowed");
+            case 'I': return failed(p, "NaN and Infinity are not allowed");
+            case '/': return failed(p, "comments are not allowed");
             case 0xEF:
-                if (startsWith("\xEF\xBB\xBF", 3)) return failed(p_, "byte order mark is not allowed");
+                if (end - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) return failed(p, "byte order mark is not allowed");
                 [[fallthrough]];
-            default: return failed(p_, "unexpected character");
+            default: return failed(p, "unexpected character");
         }
+
+    key:  // p is after '{' or ',' and the spaces after it
+        if (p == end) return failedEnd();
+        if (*p != '"') return failed(p, "expected a string key");
+        {
+            const unsigned char* keyAt = p;
+            std::string_view key;
+            if (!string(p, key)) return {kFailed, 0};
+            Open& top = open_.back();
+            top.at = member(key, keyAt, top);
+            top.key = {members_[top.at].key->bytes(), key.size()};
+        }
+        skip();
+        if (p == end) return failedEnd();
+        if (*p != ':') return failed(p, "expected ':'");
+        ++p;
+        goto value;
+
+    have:  // v is read: it goes into the container it stands in
+        if (open_.empty()) {
+            p_ = p;
+            return v;
+        }
+        skip();
+        if (open_.back().object) {
+            members_[open_.back().at].value = v;
+            if (p == end) return failedEnd();
+            if (*p == ',') {
+                ++p;
+                skip();
+                if (p != end && *p == '}') return failed(p, "trailing comma");
+                goto key;
+            }
+            if (*p != '}') return failed(p, "expected ',' or '}'");
+            ++p;
+            v = closeObject();
+            goto have;
+        }
+        items_.push_back(v);
+        if (p == end) return failedEnd();
+        if (*p == ',') {
+            ++p;
+            skip();
+            if (p != end && *p == ']') return failed(p, "trailing comma");
+            goto value;
+        }
+        if (*p != ']') return failed(p, "expected ',' or ']'");
+        ++p;
+        v = closeArray();
+        goto have;
     }
 
-    RawValue literal(const char* lit, size_t n, RawValue v) {
-        if (!startsWith(lit, n)) return failed(p_, "invalid literal");
-        p_ += n;
-        return v;
+    // Field by field in place: a frame built aside and copied in whole would be read back
+    // wider than it was written, which stalls.
+    void open(bool object, size_t base, std::vector<Predicted>* shape) {
+        Open& o = open_.emplace_back();
+        o.object = object;
+        o.base = base;
+        o.shape = shape;
     }
 
-    bool enter(size_t depth) {
-        if (depth >= maxDepth_) return fail(p_, "nesting deeper than " + std::to_string(maxDepth_) + " levels");
+    RawValue deeper(const unsigned char* at) {
+        return failed(at, "nesting deeper than " + std::to_string(maxDepth_) + " levels");
+    }
+
+    bool literal(const unsigned char*& p, const char* lit, size_t n) const {
+        if (static_cast<size_t>(end_ - p) < n || std::memcmp(p, lit, n) != 0) return false;
+        p += n;
         return true;
     }
 
-    // Elements and members gather on shared stacks and move into the arena at the exact size
-    // once their container is closed.
-    RawValue array(size_t depth) {
-        if (!enter(depth)) return {kFailed, 0};
-        const size_t base = items_.size();
-        open_.push_back({false, base, {}});
-        ++p_;
-        skipSpace();
-        if (p_ != end_ && *p_ == ']') {
-            ++p_;
+    // A key's member in the object at the top: a new one, or where the key repeats, the first.
+    // A repeat is caught as the key is read while the object is small (a filter of one bit
+    // per key's hash, then the bytes); from kIndexThreshold members on, by the index built when
+    // the object closes.
+    size_t member(std::string_view key, const unsigned char* keyAt, Open& top) {
+        // Objects side by side in an array mostly share their keys in order: the key at this
+        // place in the last object read at this depth is tried first.
+        const size_t place = members_.size() - top.base;
+        std::vector<Predicted>& shape = *top.shape;
+        StringNode* node = nullptr;
+        uint64_t h;
+        if (place < shape.size() && shape[place].read == read_ && sameBytes(shape[place].node, key)) {
+            node = shape[place].node;
+            h = shape[place].hash;
         } else {
-            for (;;) {
-                const RawValue v = value(depth + 1);
-                if (v.tag == kFailed) return v;
-                items_.push_back(v);
-                skipSpace();
-                if (p_ == end_) return failedEnd();
-                if (*p_ == ',') {
-                    ++p_;
-                    skipSpace();
-                    if (p_ != end_ && *p_ == ']') return failed(p_, "trailing comma");
-                    continue;
-                }
-                if (*p_ == ']') {
-                    ++p_;
-                    break;
-                }
-                return failed(p_, "expected ',' or ']'");
-            }
+            h = keyHash(key.data(), key.size());
         }
+        if (place < ObjectNode::kIndexThreshold) {
+            const uint64_t bit = uint64_t{1} << (h >> 58);
+            if (top.seen & bit) {
+                for (size_t i = top.base; i < members_.size(); ++i) {
+                    const RawMember& m = members_[i];
+                    if (sameBytes(m.key, key)) {
+                        noteRepeat(keyAt, open_.size() - 1, {m.key->bytes(), key.size()});
+                        return i;
+                    }
+                }
+            }
+            top.seen |= bit;
+        }
+        if (!node) {
+            node = intern(key, h);
+            if (place < shape.size()) shape[place] = {node, h, read_};
+            else if (place == shape.size() && place < kPredictedPlaces) shape.push_back({node, h, read_});
+        }
+        RawMember& m = members_.emplace_back();
+        m.key = node;
+        m.offset = static_cast<size_t>(keyAt - begin_);
+        return members_.size() - 1;
+    }
+
+    // Elements and members gather on shared stacks and move into the arena at the exact size
+    // once their container is closed; the container at the top closes here.
+    [[gnu::always_inline]] RawValue closeArray() {
+        const size_t base = open_.back().base;
         const auto n = static_cast<uint32_t>(items_.size() - base);
         auto* node = new (arena_->take(sizeof(ArrayNode))) ArrayNode{{arena_}, nullptr, n, n, 0};
         node->items = static_cast<Value*>(arena_->take(sizeof(Value) * n));
-        for (uint32_t i = 0; i < n; ++i) store(&node->items[i], items_[base + i]);
+        // Written long before, so read back whole without a stall.
+        if (n) std::memcpy(static_cast<void*>(node->items), items_.data() + base, sizeof(Value) * n);
         items_.resize(base);
         open_.pop_back();
         return rawNode(Kind::Array, node);
     }
 
-    RawValue object(size_t depth) {
-        if (!enter(depth)) return {kFailed, 0};
-        const size_t base = members_.size();
-        const size_t self = open_.size();
-        open_.push_back({true, base, {}});
-        ++p_;
-        skipSpace();
-        // A repeated key is caught as it is read while the object is small (a filter of one
-        // bit per key's hash, then the hashes, then the bytes); from kIndexThreshold members on,
-        // by the index built when the object closes.
-        uint64_t seen = 0;
-        if (p_ != end_ && *p_ == '}') {
-            ++p_;
-        } else {
-            for (;;) {
-                if (p_ == end_) return failedEnd();
-                if (*p_ != '"') return failed(p_, "expected a string key");
-                const unsigned char* keyAt = p_;
-                std::string_view key;
-                if (!string(key)) return {kFailed, 0};
-                // Objects side by side in an array mostly share their keys in order: the key at
-                // this place in the last object read at this depth is tried first.
-                const size_t place = members_.size() - base;
-                std::vector<Predicted>& shape = shapeAt(depth);
-                StringNode* node = nullptr;
-                uint64_t h;
-                if (place < shape.size() && shape[place].read == scratch_.read &&
-                    sameBytes(shape[place].node, key)) {
-                    node = shape[place].node;
-                    h = shape[place].hash;
-                } else {
-                    h = keyHash(key.data(), key.size());
-                }
-                size_t at = SIZE_MAX;
-                if (members_.size() - base < ObjectNode::kIndexThreshold) {
-                    const uint64_t bit = uint64_t{1} << (h >> 58);
-                    if (seen & bit) {
-                        for (size_t i = base; i < members_.size(); ++i) {
-                            const RawMember& m = members_[i];
-                            if (m.hash == h && sameBytes(m.key, key)) {
-                                at = i;
-                                break;
-                            }
-                        }
-                    }
-                    seen |= bit;
-                }
-                if (at != SIZE_MAX) {
-                    noteRepeat(keyAt, self, {members_[at].key->bytes(), key.size()});
-                } else {
-                    at = members_.size();
-                    RawMember& m = members_.emplace_back();
-                    if (!node) {
-                        node = intern(key, h);
-                        if (place < shape.size()) shape[place] = {node, h, scratch_.read};
-                        else if (place == shape.size()) shape.push_back({node, h, scratch_.read});
-                    }
-                    m.key = node;
-                    m.hash = h;
-                    m.offset = static_cast<size_t>(keyAt - begin_);
-                }
-                open_[self].key = {members_[at].key->bytes(), key.size()};
-                skipSpace();
-                if (p_ == end_) return failedEnd();
-                if (*p_ != ':') return failed(p_, "expected ':'");
-                ++p_;
-                const RawValue v = value(depth + 1);
-                if (v.tag == kFailed) return v;
-                members_[at].value = v;
-                skipSpace();
-                if (p_ == end_) return failedEnd();
-                if (*p_ == ',') {
-                    ++p_;
-                    skipSpace();
-                    if (p_ != end_ && *p_ == '}') return failed(p_, "trailing comma");
-                    continue;
-                }
-                if (*p_ == '}') {
-                    ++p_;
-                    break;
-                }
-                return failed(p_, "expected ',' or '}'");
-            }
-        }
+    [[gnu::always_inline]] RawValue closeObject() {
+        const size_t base = open_.back().base;
         const size_t n = members_.size() - base;
         auto* node = new (arena_->take(sizeof(ObjectNode))) ObjectNode{{arena_}, nullptr, nullptr, 0, 0, 0};
         node->members = static_cast<Member*>(arena_->take(sizeof(Member) * n));
         node->cap = static_cast<uint32_t>(n);
         if (n < ObjectNode::kIndexThreshold) {
-            for (size_t i = 0; i < n; ++i) {
-                const RawMember& m = members_[base + i];
-                Member* to = new (&node->members[i]) Member(Internals::key(m.key), Value());
-                store(&to->second, m.value);
-            }
+            const RawMember* from = members_.data() + base;
+            for (size_t i = 0; i < n; ++i) putMember(&node->members[i], from[i]);
             node->size = static_cast<uint32_t>(n);
         } else {
-            indexed(*node, base, self);
+            indexed(*node, base, open_.size() - 1);
         }
         members_.resize(base);
         open_.pop_back();
@@ -480,11 +581,10 @@ private:
         uint32_t count = 0;
         for (size_t i = base; i < members_.size(); ++i) {
             const RawMember& m = members_[i];
-            for (uint64_t s = m.hash & mask;; s = (s + 1) & mask) {
+            for (uint64_t s = keyHash(m.key->bytes(), m.key->length) & mask;; s = (s + 1) & mask) {
                 const uint32_t at = slots[1 + s];
                 if (at == 0) {
-                    Member* to = new (&node.members[count]) Member(Internals::key(m.key), Value());
-                    store(&to->second, m.value);
+                    putMember(&node.members[count], m);
                     slots[1 + s] = ++count;
                     break;
                 }
@@ -500,42 +600,22 @@ private:
         node.size = count;
     }
 
-    std::vector<Predicted>& shapeAt(size_t depth) {
+    // The keys last seen at each place of an object at this depth; objects deeper than the
+    // table share its last row.
+    std::vector<Predicted>* shapeAt(size_t depth) {
         std::vector<std::vector<Predicted>>& shapes = scratch_.shapes;
-        if (depth >= shapes.size()) shapes.resize(depth + 1);
-        return shapes[depth];
+        return &shapes[std::min(depth, shapes.size() - 1)];
     }
 
-    // The document's node of text s (of hash h), made at its first sight. A long run of
-    // colliding entries (only crafted input makes one) stops the search, at the cost of a copy.
+    // The document's node of text s (of hash h): the one in its slot, or a new one that
+    // takes the slot.
     StringNode* intern(std::string_view s, uint64_t h) {
-        std::vector<Interned>& t = scratch_.texts;
-        const size_t mask = t.size() - 1;
-        size_t i = h & mask;
-        for (int probes = 0; probes < 32; ++probes, i = (i + 1) & mask) {
-            Interned& e = t[i];
-            if (e.read != scratch_.read) {
-                StringNode* n = StringNode::make(arena_, s);
-                e = {h, n, scratch_.read};
-                if (++interned_ * 2 > t.size()) growTexts();
-                return n;
-            }
-            if (e.hash == h && sameBytes(e.node, s))
-                return e.node;
-        }
-        return StringNode::make(arena_, s);
-    }
-
-    void growTexts() {
-        std::vector<Interned> bigger(scratch_.texts.size() * 2);
-        const size_t mask = bigger.size() - 1;
-        for (const Interned& e : scratch_.texts) {
-            if (e.read != scratch_.read) continue;
-            size_t i = e.hash & mask;
-            while (bigger[i].read == scratch_.read) i = (i + 1) & mask;
-            bigger[i] = e;
-        }
-        scratch_.texts.swap(bigger);
+        Interned& e = texts_[h & (kInternedSlots - 1)];
+        const auto tag = static_cast<uint32_t>(h >> 32);
+        if (e.read == read_ && e.hash == tag && sameBytes(e.node, s)) return e.node;
+        StringNode* n = StringNode::make(arena_, s);
+        e = {tag, read_, n};
+        return n;
     }
 
     // Keeps the path of the repeat that comes first in the text (a large object's repeats are
@@ -586,6 +666,24 @@ private:
         }
     }
 
+    // p is at the opening quote, and moves past the closing one. A short plain string is told
+    // by one block's scan here; the others go through p_.
+    [[gnu::always_inline]] bool string(const unsigned char*& p, std::string_view& out) {
+        const unsigned char* s = p + 1;
+        if (end_ - s >= 16) {
+            const size_t n = plainLength16(s);
+            if (n < 16 && s[n] == '"') {
+                out = std::string_view(reinterpret_cast<const char*>(s), n);
+                p = s + n + 1;
+                return true;
+            }
+        }
+        p_ = p;
+        if (!string(out)) return false;
+        p = p_;
+        return true;
+    }
+
     // p_ is at the opening quote. out views the input when the string has no escapes, else
     // decoded_.
     bool string(std::string_view& out) {
@@ -596,19 +694,28 @@ private:
             ++p_;
             return true;
         }
-        // Escapes: decode from here on, appending checked runs whole.
+        // Escapes: decode from here on, appending checked runs whole. The text only shrinks
+        // in decoding, so room for what is read so far and one escape's bytes is enough.
         std::string& d = decoded_;
-        d.assign(reinterpret_cast<const char*>(start), static_cast<size_t>(p_ - start));
+        size_t length = 0;
+        const auto append = [&](const unsigned char* from, size_t n) {
+            if (d.size() < length + n + 4) d.resize(std::max(length + n + 4, 2 * d.size()));
+            std::memcpy(d.data() + length, from, n);
+            length += n;
+        };
+        append(start, static_cast<size_t>(p_ - start));
         for (;;) {
             if (*p_ == '"') {
                 ++p_;
-                out = d;
+                out = std::string_view(d.data(), length);
                 return true;
             }
-            if (!escape(d)) return false;
+            const size_t n = escape(d.data() + length);
+            if (n == 0) return false;
+            length += n;
             const unsigned char* run = p_;
             if (!scanRun()) return false;
-            d.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p_ - run));
+            append(run, static_cast<size_t>(p_ - run));
         }
     }
 
@@ -624,19 +731,21 @@ private:
         return v;
     }
 
-    // p_ is at the backslash.
-    bool escape(std::string& out) {
+    // p_ is at the backslash. Writes the escape's bytes at o (room for four) and returns how
+    // many; 0 when it is not an escape.
+    size_t escape(char* o) {
         const unsigned char* at = p_;
         if (end_ - p_ < 2) return fail(end_, "unterminated string");
+        char c;
         switch (p_[1]) {
-            case '"': out.push_back('"'); break;
-            case '\\': out.push_back('\\'); break;
-            case '/': out.push_back('/'); break;
-            case 'b': out.push_back('\b'); break;
-            case 'f': out.push_back('\f'); break;
-            case 'n': out.push_back('\n'); break;
-            case 'r': out.push_back('\r'); break;
-            case 't': out.push_back('\t'); break;
+            case '"': c = '"'; break;
+            case '\\': c = '\\'; break;
+            case '/': c = '/'; break;
+            case 'b': c = '\b'; break;
+            case 'f': c = '\f'; break;
+            case 'n': c = '\n'; break;
+            case 'r': c = '\r'; break;
+            case 't': c = '\t'; break;
             case 'u': {
                 int32_t cp = hex4(p_ + 2);
                 if (cp < 0) return fail(at, "invalid \\u escape");
@@ -653,36 +762,51 @@ private:
                 } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                     cp = 0xFFFD;
                 }
-                appendUtf8(out, static_cast<uint32_t>(cp));
-                return true;
+                return putUtf8(o, static_cast<uint32_t>(cp));
             }
             default: return fail(at, "invalid escape");
         }
+        *o = c;
         p_ += 2;
-        return true;
+        return 1;
     }
 
-    RawValue number() {
-        const unsigned char* start = p_;
-        const bool negative = *p_ == '-';
+    [[gnu::always_inline]] RawValue number() {
+        const unsigned char* const start = p_;
+        const unsigned char* p = p_;
+        const unsigned char* const end = end_;
+        const bool negative = *p == '-';
         if (negative) {
-            ++p_;
-            if (p_ != end_ && *p_ == 'I') return failed(start, "NaN and Infinity are not allowed");
+            ++p;
+            if (p != end && *p == 'I') return failed(start, "NaN and Infinity are not allowed");
         }
-        if (p_ == end_ || !isDigit(*p_)) return failed(p_, "expected a digit");
+        if (p == end || !isDigit(*p)) return failed(p, "expected a digit");
 
         // Up to 19 significant digits go into the mantissa; value = mantissa * 10^exp10.
         uint64_t mantissa = 0;
         int digits = 0;
         int64_t exp10 = 0;
         bool dropped = false;
-        if (*p_ == '0') {
-            ++p_;
-            if (p_ != end_ && isDigit(*p_)) return failed(p_, "leading zeros are not allowed");
+        // Eight digits at a time while they all count.
+        const auto eight = [&p, end, &mantissa, &digits] {
+            uint64_t w;
+            if (end - p < 8 || digits > 11) return false;
+            std::memcpy(&w, p, 8);
+            if (!eightDigits(w)) return false;
+            mantissa = mantissa * 100000000 + parseEight(w);
+            digits += 8;
+            p += 8;
+            return true;
+        };
+        if (*p == '0') {
+            ++p;
+            if (p != end && isDigit(*p)) return failed(p, "leading zeros are not allowed");
         } else {
-            for (; p_ != end_ && isDigit(*p_); ++p_) {
+            while (eight()) {
+            }
+            for (; p != end && isDigit(*p); ++p) {
                 if (digits < 19) {
-                    mantissa = mantissa * 10 + (*p_ - '0');
+                    mantissa = mantissa * 10 + (*p - '0');
                     ++digits;
                 } else {
                     ++exp10;
@@ -690,29 +814,37 @@ private:
                 }
             }
         }
-        if (p_ != end_ && *p_ == '.') {
-            ++p_;
-            if (p_ == end_ || !isDigit(*p_)) return failed(p_, "expected a digit after the decimal point");
-            for (; p_ != end_ && isDigit(*p_); ++p_) {
+        if (p != end && *p == '.') {
+            ++p;
+            if (p == end || !isDigit(*p)) return failed(p, "expected a digit after the decimal point");
+            for (;;) {
+                // Leading zeros of the fraction do not count as digits: chunks wait for another.
+                if (mantissa != 0 && eight()) {
+                    exp10 -= 8;
+                    continue;
+                }
+                if (p == end || !isDigit(*p)) break;
                 if (digits < 19) {
-                    mantissa = mantissa * 10 + (*p_ - '0');
+                    mantissa = mantissa * 10 + (*p - '0');
                     if (mantissa != 0) ++digits;
                     --exp10;
                 } else {
                     dropped = true;
                 }
+                ++p;
             }
         }
-        if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
-            ++p_;
+        if (p != end && (*p == 'e' || *p == 'E')) {
+            ++p;
             bool expNegative = false;
-            if (p_ != end_ && (*p_ == '+' || *p_ == '-')) expNegative = *p_++ == '-';
-            if (p_ == end_ || !isDigit(*p_)) return failed(p_, "expected a digit in the exponent");
+            if (p != end && (*p == '+' || *p == '-')) expNegative = *p++ == '-';
+            if (p == end || !isDigit(*p)) return failed(p, "expected a digit in the exponent");
             int64_t e = 0;
-            for (; p_ != end_ && isDigit(*p_); ++p_)
-                if (e < 1000000000) e = e * 10 + (*p_ - '0');
+            for (; p != end && isDigit(*p); ++p)
+                if (e < 1000000000) e = e * 10 + (*p - '0');
             exp10 += expNegative ? -e : e;
         }
+        p_ = p;
 
         double d;
         if (!dropped && mantissa <= (uint64_t{1} << 53) && exp10 >= -22 && exp10 <= 22) {
@@ -742,11 +874,13 @@ private:
     ParseError error_;
     std::optional<std::string> repeat_;
     size_t repeatOffset_ = 0;
-    size_t interned_ = 0;
     Scratch& scratch_ = scratch();
-    std::vector<RawValue>& items_ = scratch_.items;
-    std::vector<RawMember>& members_ = scratch_.members;
-    std::vector<Open>& open_ = scratch_.open;
+    // The stacks are the reader's own while it reads, one load away, and go back when it ends.
+    std::vector<RawValue> items_ = std::move(scratch_.items);
+    std::vector<RawMember> members_ = std::move(scratch_.members);
+    std::vector<Open> open_ = std::move(scratch_.open);
+    Interned* const texts_ = scratch_.texts.data();
+    uint32_t read_ = 0;  // this read's number
     std::string& decoded_ = scratch_.decoded;
 
     static Scratch& scratch() {
