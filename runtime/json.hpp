@@ -245,6 +245,8 @@ inline constexpr size_t kMaxInputBytes = 64u * 1024u * 1024u;
 // Strings are written byte for byte apart from escapes (no UTF-8 check on output).
 // A container met again inside itself (a cycle made through set/push) is written as null.
 [[nodiscard]] std::string write(const Value& v);
+// Appends the text write(v) gives to out, for callers that write many values into one text.
+void writeTo(std::string& out, const Value& v);
 std::string formatNumber(double d);
 // Bytes held by the arena of v's document (0 for scalars): what a parsed document costs.
 size_t arenaBytes(const Value& v);

@@ -1,6 +1,5 @@
 // Compact JSON writer; numbers printed the way a script engine prints them.
 #include "runtime/json.hpp"
-#include "runtime/json_append.hpp"
 
 #include "runtime/json_node.hpp"
 

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "runtime/json.hpp"
-#include "runtime/json_append.hpp"
 #include "sdk/nativeextensions/sdk/data/Conversions.hpp"
 #include "sdk/nativeextensions/sdk/helpers/utils/JSONHelper.hpp"
 
