@@ -348,13 +348,9 @@ private:
         while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
     }
 
-    bool startsWith(const char* lit, size_t n) const {
-        return static_cast<size_t>(end_ - p_) >= n && std::memcmp(p_, lit, n) == 0;
-    }
-
     // One loop over the text with a stack of the open containers in place of recursion, so
-    // that the position stays in a register; it is handed over in p_ only to the calls that
-    // read a long or escaped string or a number that is not a short integer.
+    // that the position stays in a register; it is handed over in p_ to the reading of numbers
+    // and of strings longer than a block or with escapes.
     RawValue document() {
         const unsigned char* p = p_;
         const unsigned char* const end = end_;
