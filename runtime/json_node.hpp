@@ -61,6 +61,7 @@ struct DocArena : Value::Arena {
     std::atomic_flag busy = ATOMIC_FLAG_INIT;
     std::vector<std::pair<Value::Node*, Kind>>* foreign = nullptr;
     std::vector<DocArena*>* joined = nullptr;  // of a group's root: the arenas that joined it
+    const Value::Node* top = nullptr;          // a parsed document's outermost container
 
     DocArena* root() { return static_cast<DocArena*>(Value::Arena::root()); }
     // Calls fn with every counted value the arena's listed containers hold.

@@ -315,6 +315,7 @@ public:
         if (ok) {
             r.value.emplace();
             store(&*r.value, top);  // takes over the arena's first reference, if it holds one
+            if (Internals::counted(*r.value)) arena_->top = Internals::node(*r.value);
         }
         if (!ok || !Internals::counted(*r.value)) arena_->destroy();
         if (!ok) r.error = std::move(error_);
