@@ -187,8 +187,10 @@ struct RawMember {
 };
 
 // A key seen at a place of an object, for the object after it at the same depth. The first
-// places of objects at the first depths are kept, which bounds the table.
+// places of objects at the first depths are kept (deeper objects share the last depth's row),
+// which bounds the table.
 constexpr size_t kPredictedPlaces = 64;
+constexpr size_t kPredictedDepths = 64;
 
 struct Predicted {
     StringNode* node;
@@ -232,7 +234,6 @@ struct Interned {
 };
 constexpr size_t kInternedSlots = 1024;
 
-
 // Whether node holds the bytes of s: short texts by overlapping words, within both.
 inline bool sameBytes(const StringNode* node, std::string_view s) {
     const size_t n = s.size();
@@ -261,7 +262,7 @@ struct Scratch {
     std::vector<Open> open;
     std::string decoded;
     std::vector<Interned> texts = std::vector<Interned>(kInternedSlots);
-    std::vector<std::vector<Predicted>> shapes = std::vector<std::vector<Predicted>>(64);  // by depth
+    std::vector<std::vector<Predicted>> shapes = std::vector<std::vector<Predicted>>(kPredictedDepths);
     uint32_t read = 0;
 
     // Starts a read: entries of earlier reads count as empty, and when the numbers come round
