@@ -33,25 +33,23 @@ constexpr auto kStringStop = [] {
     return t;
 }();
 
-constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // Moves p to the first byte that ends a plain run (or end): sixteen bytes at a time with SSE2,
 // eight at a time in a machine word elsewhere, then byte by byte.
+#if defined(__SSE2__)
+// The bytes of the 16 at p that end a plain run, one bit each.
+inline unsigned stopBits(const unsigned char* p) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // Signed: below 0x20 holds the control bytes and every byte from 0x80 on.
+    const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8('"')), _mm_cmpeq_epi8(w, _mm_set1_epi8('\\'))),
+                                      _mm_cmplt_epi8(w, _mm_set1_epi8(0x20)));
+    return static_cast<unsigned>(_mm_movemask_epi8(stop));
+}
+#endif
+
 inline const unsigned char* skipPlain(const unsigned char* p, const unsigned char* end) {
 #if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i slash = _mm_set1_epi8('\\');
-    const __m128i space = _mm_set1_epi8(0x20);
-    while (end - p >= 16) {
-        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        // Signed: below 0x20 holds the control bytes and every byte from 0x80 on.
-        const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, slash)),
-                                          _mm_cmplt_epi8(w, space));
-        const int hit = _mm_movemask_epi8(stop);
-        if (hit) return p + __builtin_ctz(static_cast<unsigned>(hit));
-        p += 16;
-    }
+    for (; end - p >= 16; p += 16)
+        if (const unsigned hit = stopBits(p)) return p + __builtin_ctz(hit);
 #endif
     constexpr uint64_t kOnes = 0x0101010101010101u;
     constexpr uint64_t kHigh = 0x8080808080808080u;
@@ -84,16 +82,20 @@ inline uint32_t parseEight(uint64_t w) {
 // How many of the 16 bytes at p come before the first that ends a plain run; 16 when none does.
 inline size_t plainLength16(const unsigned char* p) {
 #if defined(__SSE2__)
-    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8('"')), _mm_cmpeq_epi8(w, _mm_set1_epi8('\\'))),
-                                      _mm_cmplt_epi8(w, _mm_set1_epi8(0x20)));
-    return static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(_mm_movemask_epi8(stop)) | 0x10000u));
+    return static_cast<size_t>(__builtin_ctz(stopBits(p) | 0x10000u));
 #else
     return static_cast<size_t>(skipPlain(p, p + 16) - p);
 #endif
 }
 
 inline bool isDigit(unsigned char c) { return static_cast<unsigned>(c - '0') < 10u; }
+
+// Past the spaces at p. Compact text has none: one compare tells.
+inline const unsigned char* skipSpaces(const unsigned char* p, const unsigned char* end) {
+    if (p != end && *p > ' ') return p;
+    while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+    return p;
+}
 
 inline int hexValue(unsigned char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -310,7 +312,7 @@ public:
         const RawValue top = document();
         bool ok = top.tag != kFailed;
         if (ok) {
-            skipSpace();
+            p_ = skipSpaces(p_, end_);
             if (p_ != end_) ok = fail(p_, "trailing text after the value");
         }
         if (ok) {
@@ -344,22 +346,13 @@ private:
         return fail(at, std::string(message));
     }
 
-    void skipSpace() {
-        // Compact text has none: one compare tells.
-        if (p_ != end_ && *p_ > ' ') return;
-        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
-    }
-
     // One loop over the text with a stack of the open containers in place of recursion, so
     // that the position stays in a register; it is handed over in p_ to the reading of numbers
     // and of strings longer than a block or with escapes.
     RawValue document() {
         const unsigned char* p = p_;
         const unsigned char* const end = end_;
-        const auto skip = [&p, end] {
-            if (p != end && *p > ' ') return;  // compact text has no spaces: one compare tells
-            while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
-        };
+        const auto skip = [&p, end] { p = skipSpaces(p, end); };
         RawValue v;
     value:
         skip();
