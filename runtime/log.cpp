@@ -537,10 +537,7 @@ bool shortQuotedKey(std::string_view in, size_t copied, size_t p, ShortSecretNam
     if (quotes == 0) return false;
     const size_t a = from + static_cast<size_t>(31 - __builtin_clz(quotes));
     if (in[a - 1] == '\\') return false;
-    key.look = Key::Look::Found;
-    key.level = 0;
-    key.header = false;
-    key.secret = names.holds(window, in.substr(a + 1, p - 2 - a), scratch);
+    key = {Key::Look::Found, names.holds(window, in.substr(a + 1, p - 2 - a), scratch), false, 0};
     return true;
 }
 #endif
@@ -554,10 +551,7 @@ bool plainQuotedKey(std::string_view in, size_t copied, size_t p, SecretNames& n
     size_t a = p - 2;
     while (a > copied && in[a] != '"') --a;
     if (a == copied || in[a] != '"' || in[a - 1] == '\\') return false;
-    key.look = Key::Look::Found;
-    key.level = 0;
-    key.header = false;
-    key.secret = names.holds(in.substr(a + 1, p - 2 - a), scratch);
+    key = {Key::Look::Found, names.holds(in.substr(a + 1, p - 2 - a), scratch), false, 0};
     return true;
 }
 
