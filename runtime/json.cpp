@@ -22,18 +22,18 @@ constexpr size_t kMaxGrow = size_t{1} << 20;
 
 DocArena* DocArena::create(size_t bytes, size_t grow, bool doubling) {
     const size_t total = kHeader + ((bytes + 7) & ~size_t{7});
-    char* mem = static_cast<char*>(::operator new(total));
+    char* mem = static_cast<char*>(::operator new(total + kSlack));
     auto* a = new (mem) DocArena;
     a->cur = mem + kHeader;
     a->end = mem + total;
-    a->allocated = total;
+    a->allocated = total + kSlack;
     a->growBytes = std::max<size_t>(grow, 64);
     a->doubling = doubling;
     return a;
 }
 
 void* DocArena::grow(size_t n) {
-    const size_t need = sizeof(Block) + n;
+    const size_t need = sizeof(Block) + n + kSlack;
     if (n > growBytes / 2) {
         // A piece of its own: the current block keeps its room for what follows.
         auto* b = static_cast<Block*>(::operator new(need));
@@ -43,10 +43,10 @@ void* DocArena::grow(size_t n) {
         return b + 1;
     }
     const size_t size = growBytes;
-    auto* b = static_cast<Block*>(::operator new(size));
+    auto* b = static_cast<Block*>(::operator new(size + kSlack));
     b->next = blocks;
     blocks = b;
-    allocated += size;
+    allocated += size + kSlack;
     if (doubling) growBytes = std::min(growBytes * 2, kMaxGrow);
     cur = reinterpret_cast<char*>(b + 1) + n;
     end = reinterpret_cast<char*>(b) + size;

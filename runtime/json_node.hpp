@@ -22,6 +22,10 @@ struct DocArena : Value::Arena {
         Block* next;
     };
 
+    // Bytes every block keeps past its end, so that a short text's node can be read a block
+    // at a time.
+    static constexpr size_t kSlack = 16;
+
     // A new arena whose first block holds `bytes` after the arena; later blocks take at least
     // growBytes, doubling each time when `doubling`.
     static DocArena* create(size_t bytes, size_t growBytes, bool doubling);

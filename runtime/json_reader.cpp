@@ -33,23 +33,86 @@ constexpr auto kStringStop = [] {
     return t;
 }();
 
-// Moves p to the first byte that ends a plain run (or end): sixteen bytes at a time with SSE2,
-// eight at a time in a machine word elsewhere, then byte by byte.
+// Sixteen bytes of text at once: in one register with SSE2, byte by byte elsewhere.
+constexpr unsigned char kHeadMask[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 #if defined(__SSE2__)
-// The bytes of the 16 at p that end a plain run, one bit each.
-inline unsigned stopBits(const unsigned char* p) {
-    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    // Signed: below 0x20 holds the control bytes and every byte from 0x80 on.
-    const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, _mm_set1_epi8('"')), _mm_cmpeq_epi8(w, _mm_set1_epi8('\\'))),
-                                      _mm_cmplt_epi8(w, _mm_set1_epi8(0x20)));
-    return static_cast<unsigned>(_mm_movemask_epi8(stop));
-}
+struct Block {
+    __m128i v;
+    static Block load(const void* p) { return {_mm_loadu_si128(static_cast<const __m128i*>(p))}; }
+    // One bit a byte: those that end a plain run of a string.
+    unsigned stops() const {
+        const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                                          _mm_cmplt_epi8(v, _mm_set1_epi8(0x20)));
+        return static_cast<unsigned>(_mm_movemask_epi8(stop));
+    }
+    // One bit a byte: those equal in both.
+    unsigned same(const Block& o) const { return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, o.v))); }
+    // The first n bytes (up to 16), the others zero.
+    Block head(size_t n) const { return {_mm_and_si128(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kHeadMask + 16 - n)))}; }
+    uint64_t low() const { return static_cast<uint64_t>(_mm_cvtsi128_si64(v)); }
+    uint64_t high() const { return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v))); }
+};
+#else
+struct Block {
+    unsigned char b[16];
+    static Block load(const void* p) {
+        Block k;
+        std::memcpy(k.b, p, 16);
+        return k;
+    }
+    unsigned stops() const {
+        unsigned m = 0;
+        for (int i = 0; i < 16; ++i)
+            if (kStringStop[b[i]]) m |= 1u << i;
+        return m;
+    }
+    unsigned same(const Block& o) const {
+        unsigned m = 0;
+        for (int i = 0; i < 16; ++i)
+            if (b[i] == o.b[i]) m |= 1u << i;
+        return m;
+    }
+    Block head(size_t n) const {
+        Block k{};
+        std::memcpy(k.b, b, n);
+        return k;
+    }
+    uint64_t low() const {
+        uint64_t w;
+        std::memcpy(&w, b, 8);
+        return w;
+    }
+    uint64_t high() const {
+        uint64_t w;
+        std::memcpy(&w, b + 8, 8);
+        return w;
+    }
+};
 #endif
 
+// The reader's hash of a text of under 16 bytes, from its block of bytes with the rest zero,
+// without a branch on its length. Equal texts hash alike however they were written.
+inline uint64_t shortHash(const Block& head, size_t n) {
+    constexpr uint64_t kMul = 0x9E3779B97F4A7C15u;
+    uint64_t h = (head.low() * kMul) ^ ((head.high() ^ n) * 0xC2B2AE3D27D4EB4Fu);
+    h = (h ^ (h >> 31)) * kMul;
+    return h ^ (h >> 32);
+}
+// The reader's hash of any text: the short form under 16 bytes.
+inline uint64_t textHash(std::string_view s) {
+    if (s.size() >= 16) return keyHash(s);
+    unsigned char bytes[16] = {};
+    std::memcpy(bytes, s.data(), s.size());
+    return shortHash(Block::load(bytes), s.size());
+}
+
+// Moves p to the first byte that ends a plain run (or end): sixteen bytes at a time with SSE2,
+// eight at a time in a machine word elsewhere, then byte by byte.
 inline const unsigned char* skipPlain(const unsigned char* p, const unsigned char* end) {
 #if defined(__SSE2__)
     for (; end - p >= 16; p += 16)
-        if (const unsigned hit = stopBits(p)) return p + __builtin_ctz(hit);
+        if (const unsigned hit = Block::load(p).stops()) return p + __builtin_ctz(hit);
 #endif
     constexpr uint64_t kOnes = 0x0101010101010101u;
     constexpr uint64_t kHigh = 0x8080808080808080u;
@@ -68,32 +131,40 @@ inline const unsigned char* skipPlain(const unsigned char* p, const unsigned cha
     return p;
 }
 
-// Whether the eight bytes of w are all digits, and their value when they are.
-inline bool eightDigits(uint64_t w) {
-    return ((w & 0xF0F0F0F0F0F0F0F0u) | (((w + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) == 0x3333333333333333u;
-}
-inline uint32_t parseEight(uint64_t w) {
-    w -= 0x3030303030303030u;
+constexpr uint64_t kZeros = 0x3030303030303030u;
+// The value of eight digit values (0 to 9), one a byte, the first the most significant.
+inline uint32_t combineEight(uint64_t w) {
     w = w * 10 + (w >> 8);  // pairs of digits
     w = ((w & 0x000000FF000000FFu) * (100 + (1000000ull << 32)) + ((w >> 16) & 0x000000FF000000FFu) * (1 + (10000ull << 32))) >> 32;
     return static_cast<uint32_t>(w);
 }
+inline uint32_t parseEight(uint64_t w) { return combineEight(w - kZeros); }
 
-// How many of the 16 bytes at p come before the first that ends a plain run; 16 when none does.
-inline size_t plainLength16(const unsigned char* p) {
-#if defined(__SSE2__)
-    return static_cast<size_t>(__builtin_ctz(stopBits(p) | 0x10000u));
-#else
-    return static_cast<size_t>(skipPlain(p, p + 16) - p);
-#endif
+// How many of the eight bytes of w come before the first that is not a digit. A carry of the
+// sum starts only at a byte that is not a digit and runs on to later ones, so the first such
+// byte is always told.
+inline size_t digitRun(uint64_t w) {
+    constexpr uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
+    const uint64_t t = ((w & kHigh) ^ kZeros) | (((w + 0x0606060606060606u) & kHigh) ^ kZeros);
+    const uint64_t other = (t | t << 1 | t << 2 | t << 3) & 0x8080808080808080u;
+    return other ? static_cast<size_t>(__builtin_ctzll(other) >> 3) : 8;
 }
+// The value of the first n digits of w (1 to 7): moved up so that the bytes below them count
+// as leading zeros.
+inline uint32_t runValue(uint64_t w, size_t n) {
+    const auto shift = static_cast<unsigned>(8 - n) * 8;
+    return combineEight((w << shift) - (kZeros << shift));
+}
+constexpr uint64_t kTenTo[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 inline bool isDigit(unsigned char c) { return static_cast<unsigned>(c - '0') < 10u; }
+
+inline bool isSpace(unsigned char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
 // Past the spaces at p. Compact text has none: one compare tells.
 inline const unsigned char* skipSpaces(const unsigned char* p, const unsigned char* end) {
     if (p != end && *p > ' ') return p;
-    while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+    while (p != end && isSpace(*p)) ++p;
     return p;
 }
 
@@ -181,33 +252,46 @@ inline RawValue rawNumber(double d) {
     return {static_cast<uint64_t>(Kind::Number), bits};
 }
 
-// A member gathered while its object is open.
+// A member gathered while its object is open, laid out as the object's Member: the key's
+// bytes in the document's arena, then the value.
 struct RawMember {
-    StringNode* key;  // in the document's arena
-    size_t offset;    // of the key's opening quote
+    const char* key;
     RawValue value;
 };
+static_assert(sizeof(RawMember) == sizeof(Member));
 
-// A key seen at a place of an object, for the object after it at the same depth. The first
-// places of objects at the first depths are kept (deeper objects share the last depth's row),
-// which bounds the table.
+// The length a key's bytes in the arena carry before them.
+inline size_t keyLength(const char* key) {
+    uint32_t n;
+    std::memcpy(&n, key - sizeof n, sizeof n);
+    return n;
+}
+
+// A key seen at a place of an object, for the next object read under the same key at the same
+// depth (an object in an array stands under the array's key). Such objects share one row of
+// the table, chosen by a hash of the two, so that rows may be shared by others too; the first
+// places of objects are kept, which bounds the table.
 constexpr size_t kPredictedPlaces = 64;
-constexpr size_t kPredictedDepths = 64;
+constexpr size_t kRowEntries = kPredictedPlaces + 1;  // the last never holds a key: later places
+constexpr size_t kPredictedRows = 64;
 
 struct Predicted {
+    Block text;     // a short key's bytes and closing quote, the rest zero
+    unsigned mask;  // the bytes of text that tell the key; a long key's never match a block
+    uint32_t hash;  // the high half of the key's hash
+    uint32_t read;  // the read that saw it
     StringNode* node;
-    uint64_t hash;
-    uint32_t read;
 };
 
-// An open container.
-struct Open {
+// An open container around the one being read.
+struct Frame {
     bool object;
-    size_t base;           // its first entry on the gathering stack
-    size_t at;             // an object's member being read, on the stack
-    uint64_t seen;         // an object's filter of its keys' hashes
-    std::string_view key;  // that member's key, for the path of a repeated key
-    std::vector<Predicted>* shape;  // an object's keys as predicted from the last one at its depth
+    size_t first;       // an array's first element on its stack
+    RawMember* members;  // an object's first member on its stack
+    RawMember* slot;    // an object's member being read, on the stack
+    uint64_t seen;  // an object's filter of its keys' hashes
+    Predicted* row;  // an object's keys as predicted
+    const char* label;  // the key it stands under
 };
 
 // A value's bits put into a slot of a Value's layout.
@@ -217,12 +301,19 @@ inline void store(void* to, RawValue v) {
     std::memcpy(static_cast<char*>(to) + 8, &v.payload, 8);
 }
 
-// A member's bits put into a fresh slot of an object: its key, then its value.
+// A member's bits put into a fresh slot of an object, a word at a time: the last value was
+// written just now, and a wider read of narrower writes stalls.
 inline void putMember(Member* to, const RawMember& m) {
-    static_assert(sizeof(Member) == sizeof(Key) + sizeof(Value) && sizeof(Key) == sizeof(const char*));
-    const char* key = m.key->bytes();
-    std::memcpy(static_cast<void*>(to), &key, sizeof key);
-    store(reinterpret_cast<char*>(to) + sizeof(Key), m.value);
+    static_assert(sizeof(RawMember) == 3 * sizeof(uint64_t));
+    const auto* from = reinterpret_cast<const char*>(&m);
+    auto* into = reinterpret_cast<char*>(to);
+    uint64_t key, tag, payload;
+    std::memcpy(&key, from, 8);
+    std::memcpy(&tag, from + 8, 8);
+    std::memcpy(&payload, from + 16, 8);
+    std::memcpy(into, &key, 8);
+    std::memcpy(into + 8, &tag, 8);
+    std::memcpy(into + 16, &payload, 8);
 }
 
 // A text already in the document: keys and short strings repeat, and are mostly kept once. The
@@ -236,12 +327,8 @@ struct Interned {
 };
 constexpr size_t kInternedSlots = 1024;
 
-// Whether node holds the bytes of s: short texts by overlapping words, within both.
-inline bool sameBytes(const StringNode* node, std::string_view s) {
-    const size_t n = s.size();
-    if (node->length != n) return false;
-    const char* a = node->bytes();
-    const char* b = s.data();
+// Whether the n bytes at a are those at b: short texts by overlapping words, within both.
+inline bool sameBytes(const char* a, const char* b, size_t n) {
     const auto word = [](const char* p, auto w) {
         std::memcpy(&w, p, sizeof w);
         return w;
@@ -256,15 +343,30 @@ inline bool sameBytes(const StringNode* node, std::string_view s) {
         if (a[i] != b[i]) return false;
     return true;
 }
+inline bool sameBytes(const StringNode* node, std::string_view s) {
+    return node->length == s.size() && sameBytes(node->bytes(), s.data(), s.size());
+}
 
-// Gathering stacks kept per thread between reads, so that a read reuses their capacity.
+// The same for a text s of under 16 bytes with 16 readable at its start: one block compare
+// without a branch on the length. A node's arena block has room to read 16 bytes past any
+// node's start.
+inline bool sameShort(const StringNode* node, std::string_view s) {
+    static_assert(DocArena::kSlack >= 16);
+    const unsigned same = Block::load(node->bytes()).same(Block::load(s.data()));
+    const unsigned want = (1u << s.size()) - 1;
+    return (((same & want) ^ want) | (node->length ^ static_cast<uint32_t>(s.size()))) == 0;
+}
+
+// Gathering stacks kept per thread between reads, so that a read reuses their room. They stay
+// at their full size: the reader keeps its own tops.
 struct Scratch {
     std::vector<RawValue> items;
     std::vector<RawMember> members;
-    std::vector<Open> open;
+    std::vector<size_t> offsets;  // of the keys of large objects' members past the index threshold
+    std::vector<Frame> frames;
     std::string decoded;
     std::vector<Interned> texts = std::vector<Interned>(kInternedSlots);
-    std::vector<std::vector<Predicted>> shapes = std::vector<std::vector<Predicted>>(kPredictedDepths);
+    std::vector<Predicted> shapes = std::vector<Predicted>(kPredictedRows * kRowEntries);
     uint32_t read = 0;
 
     // Starts a read: entries of earlier reads count as empty, and when the numbers come round
@@ -272,7 +374,7 @@ struct Scratch {
     uint32_t begin() {
         if (++read == 0) {
             std::fill(texts.begin(), texts.end(), Interned{});
-            for (std::vector<Predicted>& s : shapes) s.clear();
+            std::fill(shapes.begin(), shapes.end(), Predicted{});
             read = 1;
         }
         return read;
@@ -280,11 +382,11 @@ struct Scratch {
 
     void release() {
         constexpr size_t kKeep = 1u << 16;  // entries kept for the next read
-        items.clear();
-        members.clear();
-        open.clear();
-        if (items.capacity() > kKeep) std::vector<RawValue>().swap(items);
-        if (members.capacity() > kKeep) std::vector<RawMember>().swap(members);
+        offsets.clear();
+        if (items.size() > kKeep) std::vector<RawValue>().swap(items);
+        if (members.size() > kKeep) std::vector<RawMember>().swap(members);
+        if (frames.size() > kKeep) std::vector<Frame>().swap(frames);
+        if (offsets.capacity() > kKeep) std::vector<size_t>().swap(offsets);
         if (decoded.capacity() > kKeep) std::string().swap(decoded);
     }
 };
@@ -299,7 +401,8 @@ public:
     ~Reader() {
         scratch_.items = std::move(items_);
         scratch_.members = std::move(members_);
-        scratch_.open = std::move(open_);
+        scratch_.frames = std::move(frames_);
+        scratch_.offsets = std::move(offsets_);
         scratch_.release();
     }
 
@@ -346,46 +449,124 @@ private:
         return fail(at, std::string(message));
     }
 
-    // One loop over the text with a stack of the open containers in place of recursion, so
-    // that the position stays in a register; it is handed over in p_ to the reading of numbers
-    // and of strings longer than a block or with escapes.
+    // Whether the last byte before p that is not a space is c: how a fault at a closing bracket
+    // tells an empty container from a trailing comma.
+    [[gnu::cold, gnu::noinline]] bool after(const unsigned char* p, unsigned char c) const {
+        while (p != begin_ && isSpace(p[-1])) --p;
+        return p != begin_ && p[-1] == c;
+    }
+
+    // One loop over the text with a stack of the open containers in place of recursion. The
+    // container being read keeps its state in locals, in registers; those around it wait on
+    // the frame stack. Spaces are skipped where a byte that is not the expected one is met,
+    // so that compact text pays nothing for them. The position is handed over in p_ to the
+    // reading of numbers and of strings longer than a block or with escapes.
     RawValue document() {
         const unsigned char* p = p_;
         const unsigned char* const end = end_;
-        const auto skip = [&p, end] { p = skipSpaces(p, end); };
+        // The stacks as ranges with their tops in locals: stores through them cannot be taken
+        // for changes of the stacks' own bounds.
+        RawMember* mBase = members_.data();
+        RawMember* mTop = mBase;
+        RawMember* mEnd = mBase + members_.size();
+        RawValue* iBase = items_.data();
+        RawValue* iTop = iBase;
+        RawValue* iEnd = iBase + items_.size();
+        Frame* fBase = frames_.data();
+        Frame* fTop = fBase;
+        Frame* fEnd = fBase + frames_.size();
+        // The innermost open container.
+        size_t depth = 0;
+        bool object = false;
+        RawMember* mFirst = nullptr;  // an object's first member
+        size_t iFirst = 0;            // an array's first element
+        RawMember* slot = nullptr;    // an object's member being read
+        uint64_t seen = 0;            // an object's filter of its keys' hashes
+        Predicted* row = nullptr;     // an object's keys as predicted
+        const char* label = nullptr;  // the key it stands under, in the arena
+        // Puts the innermost container on the frame stack, under a new one.
+        const auto push = [&] {
+            if (depth) {
+                if (fTop == fEnd) {
+                    const auto used = static_cast<size_t>(fTop - fBase);
+                    fBase = grow(frames_);
+                    fTop = fBase + used;
+                    fEnd = fBase + frames_.size();
+                }
+                *fTop++ = {object, iFirst, mFirst, slot, seen, row, label};
+                label = object ? slot->key : label;
+            }
+            ++depth;
+        };
+        // Takes the container around the one that closed back from the frame stack.
+        const auto pop = [&] {
+            if (--depth == 0) return;
+            const Frame& f = *--fTop;
+            object = f.object;
+            iFirst = f.first;
+            mFirst = f.members;
+            slot = f.slot;
+            seen = f.seen;
+            row = f.row;
+            label = f.label;
+        };
         RawValue v;
     value:
-        skip();
         if (p == end) return failedEnd();
         switch (*p) {
+            case ' ': case '\t': case '\n': case '\r':
+                p = skipSpaces(p, end);
+                goto value;
             case '{':
-                if (open_.size() >= maxDepth_) return deeper(p);
-                open(true, members_.size(), shapeAt(open_.size() + 1));
+                if (depth >= maxDepth_) return deeper(p);
+                push();
+                object = true;
+                mFirst = mTop;
+                seen = 0;
+                row = &scratch_.shapes[rowOf(label, depth) * kRowEntries];
                 ++p;
-                skip();
                 if (p != end && *p == '}') {
                     ++p;
-                    v = closeObject();
-                    goto have;
+                    goto closeObject;
                 }
                 goto key;
             case '[':
-                if (open_.size() >= maxDepth_) return deeper(p);
-                open(false, items_.size(), nullptr);
+                if (depth >= maxDepth_) return deeper(p);
+                push();
+                object = false;
+                iFirst = static_cast<size_t>(iTop - iBase);
                 ++p;
-                skip();
                 if (p != end && *p == ']') {
                     ++p;
-                    v = closeArray();
-                    goto have;
+                    goto closeArray;
                 }
                 goto value;
+            case ']':  // after spaces in "[ ]", or a fault
+                if (depth && !object && after(p, '[')) {
+                    ++p;
+                    goto closeArray;
+                }
+                return failed(p, after(p, ',') ? "trailing comma" : "unexpected character");
             case '"': {
-                std::string_view s;
-                if (!string(p, s)) return {kFailed, 0};
+                const unsigned char* const s = p + 1;
+                StringNode* node;
+                if (end - s >= 16) {
+                    const Block text = Block::load(s);
+                    const auto n = static_cast<size_t>(__builtin_ctz(text.stops() | 0x10000u));
+                    if (n < 16 && s[n] == '"') {
+                        node = intern({reinterpret_cast<const char*>(s), n}, shortHash(text.head(n), n), true);
+                        p = s + n + 1;
+                        v = rawNode(Kind::String, node, node->length);
+                        goto have;
+                    }
+                }
+                std::string_view str;
+                p_ = p;
+                if (!string(str)) return {kFailed, 0};
+                p = p_;
                 constexpr size_t kShared = 48;  // longer strings seldom repeat
-                StringNode* n = s.size() <= kShared ? intern(s, keyHash(s)) : StringNode::make(arena_, s);
-                v = rawNode(Kind::String, n, n->length);
+                node = str.size() <= kShared ? intern(str, textHash(str), false) : StringNode::make(arena_, str);
+                v = rawNode(Kind::String, node, node->length);
                 goto have;
             }
             case 't':
@@ -411,70 +592,213 @@ private:
             case 'N':
             case 'I': return failed(p, "NaN and Infinity are not allowed");
             case '/': return failed(p, "comments are not allowed");
-            case 0xEF:
+            default:  // the cases above span one table: the mark is told here
                 if (end - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) return failed(p, "byte order mark is not allowed");
-                [[fallthrough]];
-            default: return failed(p, "unexpected character");
+                return failed(p, "unexpected character");
         }
 
-    key:  // p is after '{' or ',' and the spaces after it
+    key:  // p is after '{' or ','
         if (p == end) return failedEnd();
-        if (*p != '"') return failed(p, "expected a string key");
+        if (*p != '"') {
+            if (isSpace(*p)) {
+                p = skipSpaces(p, end);
+                goto key;
+            }
+            if (*p == '}') {  // after spaces in "{ }", or a fault
+                if (after(p, '{')) {
+                    ++p;
+                    goto closeObject;
+                }
+                return failed(p, "trailing comma");
+            }
+            return failed(p, "expected a string key");
+        }
         {
             const unsigned char* keyAt = p;
+            const unsigned char* const s = p + 1;
+            // Objects side by side in an array mostly share their keys in order: the key at this
+            // place in the last object of the row is tried first, against the text's block as it
+            // stands. The place is counted in bytes of the stack, so that the member and the
+            // prediction are found without a division.
+            const auto at = static_cast<size_t>(reinterpret_cast<char*>(mTop) - reinterpret_cast<char*>(mFirst));
+            static_assert(sizeof(Predicted) == 2 * sizeof(RawMember));
+            Predicted* const entry =
+                reinterpret_cast<Predicted*>(reinterpret_cast<char*>(row) + 2 * std::min(at, kPredictedPlaces * sizeof(RawMember)));
+            const Predicted* guess = entry->read == read_ ? entry : nullptr;
+            StringNode* node = nullptr;
             std::string_view key;
-            if (!string(p, key)) return {kFailed, 0};
-            Open& top = open_.back();
-            top.at = member(key, keyAt, top);
-            top.key = {members_[top.at].key->bytes(), key.size()};
+            Block text;
+            bool isShort = false;
+            uint64_t h = 0;
+            uint32_t high = 0;
+            if (end - s >= 16) {
+                text = Block::load(s);
+                if (guess && (~text.same(guess->text) & guess->mask) == 0) {
+                    node = guess->node;
+                    high = guess->hash;
+                    key = {reinterpret_cast<const char*>(s), node->length};
+                    p = s + node->length + 1;
+                } else if (const auto n = static_cast<size_t>(__builtin_ctz(text.stops() | 0x10000u)); n < 16 && s[n] == '"') {
+                    key = {reinterpret_cast<const char*>(s), n};
+                    p = s + n + 1;
+                    isShort = true;
+                    h = shortHash(text.head(n), n);
+                }
+            }
+            if (!node && !isShort) {
+                p_ = p;
+                if (!string(key)) return {kFailed, 0};
+                p = p_;
+                if (guess && sameBytes(guess->node, key)) {
+                    node = guess->node;
+                    high = guess->hash;
+                } else {
+                    h = textHash(key);
+                }
+            }
+            if (!node) high = static_cast<uint32_t>(h >> 32);
+            // A repeat is caught here while the object is small (a filter of one bit per key's
+            // hash, then the bytes); from kIndexThreshold members on, by the index built when
+            // the object closes, which needs the keys' places in the text.
+            if (at < ObjectNode::kIndexThreshold * sizeof(RawMember)) {
+                const uint64_t bit = uint64_t{1} << (high >> 26);
+                if (seen & bit) {
+                    RawMember* m = mFirst;
+                    for (; m != mTop && !(keyLength(m->key) == key.size() && sameBytes(m->key, key.data(), key.size())); ++m) {
+                    }
+                    if (m != mTop) {
+                        slot = m;
+                        noteRepeat(keyAt, {m->key, key.size()}, static_cast<size_t>(iTop - iBase),
+                                   static_cast<size_t>(fTop - fBase));
+                        goto colon;
+                    }
+                }
+                seen |= bit;
+            } else {
+                offsets_.push_back(static_cast<size_t>(keyAt - begin_));
+            }
+            if (!node) {
+                node = intern(key, h, isShort);
+                if (entry != row + kPredictedPlaces) *entry = predicted(node, isShort ? text.head(key.size() + 1) : quoted(key), high);
+            }
+            if (mTop == mEnd) {
+                const auto used = static_cast<size_t>(mTop - mBase);
+                RawMember* moved = grow(members_);
+                // The frames' members move with the stack.
+                for (Frame* f = fBase; f != fTop; ++f) {
+                    if (!f->object) continue;
+                    f->members = moved + (f->members - mBase);
+                    f->slot = moved + (f->slot - mBase);
+                }
+                mFirst = moved + (mFirst - mBase);
+                mBase = moved;
+                mTop = moved + used;
+                mEnd = moved + members_.size();
+            }
+            mTop->key = node->bytes();
+            slot = mTop++;
         }
-        skip();
+    colon:
+        if (p != end && *p == ':') {
+            ++p;
+            goto value;
+        }
+        p = skipSpaces(p, end);
         if (p == end) return failedEnd();
         if (*p != ':') return failed(p, "expected ':'");
         ++p;
         goto value;
 
     have:  // v is read: it goes into the container it stands in
-        if (open_.empty()) {
+        if (depth == 0) {
             p_ = p;
             return v;
         }
-        skip();
-        if (open_.back().object) {
-            members_[open_.back().at].value = v;
-            if (p == end) return failedEnd();
+        if (object) {
+            slot->value = v;
+        } else {
+            if (iTop == iEnd) {
+                const auto used = static_cast<size_t>(iTop - iBase);
+                iBase = grow(items_);
+                iTop = iBase + used;
+                iEnd = iBase + items_.size();
+            }
+            *iTop++ = v;
+        }
+    next:  // after a value in a container
+        if (p == end) return failedEnd();
+        if (object) {
             if (*p == ',') {
                 ++p;
-                skip();
-                if (p != end && *p == '}') return failed(p, "trailing comma");
                 goto key;
             }
-            if (*p != '}') return failed(p, "expected ',' or '}'");
-            ++p;
-            v = closeObject();
-            goto have;
+            if (*p == '}') {
+                ++p;
+                goto closeObject;
+            }
+        } else {
+            if (*p == ',') {
+                ++p;
+                goto value;
+            }
+            if (*p == ']') {
+                ++p;
+                goto closeArray;
+            }
         }
-        items_.push_back(v);
-        if (p == end) return failedEnd();
-        if (*p == ',') {
-            ++p;
-            skip();
-            if (p != end && *p == ']') return failed(p, "trailing comma");
-            goto value;
+        if (isSpace(*p)) {
+            p = skipSpaces(p, end);
+            goto next;
         }
-        if (*p != ']') return failed(p, "expected ',' or ']'");
-        ++p;
-        v = closeArray();
+        return failed(p, object ? "expected ',' or '}'" : "expected ',' or ']'");
+
+    // Elements and members gather on the stacks and move into the arena at the exact size once
+    // their container is closed.
+    closeArray: {
+        const RawValue* from = iBase + iFirst;
+        const auto n = static_cast<uint32_t>(iTop - from);
+        // The node and its elements in one piece.
+        static_assert(sizeof(ArrayNode) % alignof(Value) == 0);
+        auto* node = new (arena_->take(sizeof(ArrayNode) + sizeof(Value) * n)) ArrayNode{{arena_}, nullptr, n, n, 0};
+        node->items = reinterpret_cast<Value*>(node + 1);
+        if (n) std::memcpy(static_cast<void*>(node->items), from, sizeof(Value) * n);
+        iTop = iBase + iFirst;
+        v = rawNode(Kind::Array, node);
+        pop();
         goto have;
     }
+    closeObject: {
+        const auto n = static_cast<size_t>(mTop - mFirst);
+        static_assert(sizeof(ObjectNode) % alignof(Member) == 0);
+        auto* node = new (arena_->take(sizeof(ObjectNode) + sizeof(Member) * n)) ObjectNode{{arena_}, nullptr, nullptr, 0, 0, 0};
+        node->members = reinterpret_cast<Member*>(node + 1);
+        node->cap = static_cast<uint32_t>(n);
+        if (n < ObjectNode::kIndexThreshold) {
+            for (size_t i = 0; i < n; ++i) putMember(&node->members[i], mFirst[i]);
+            node->size = static_cast<uint32_t>(n);
+        } else {
+            indexed(*node, mFirst, n, static_cast<size_t>(iTop - iBase), static_cast<size_t>(fTop - fBase));
+        }
+        mTop = mFirst;
+        v = rawNode(Kind::Object, node);
+        pop();
+        goto have;
+    }
+    }
 
-    // Field by field in place: a frame built aside and copied in whole would be read back
-    // wider than it was written, which stalls.
-    void open(bool object, size_t base, std::vector<Predicted>* shape) {
-        Open& o = open_.emplace_back();
-        o.object = object;
-        o.base = base;
-        o.shape = shape;
+    // The row of the objects under the key at label (the arena's bytes of one text are mostly
+    // shared) at a depth.
+    static size_t rowOf(const char* label, size_t depth) {
+        static_assert(kPredictedRows == 64, "the row is the hash's top six bits");
+        const uint64_t h = (reinterpret_cast<uintptr_t>(label) ^ depth) * 0x9E3779B97F4A7C15u;
+        return static_cast<size_t>(h >> 58);
+    }
+
+    // A stack made twice as large, at its full size; its entries move with it.
+    template <class T>
+    [[gnu::noinline]] static T* grow(std::vector<T>& stack) {
+        stack.resize(std::max<size_t>(256, 2 * stack.size()));
+        return stack.data();
     }
 
     RawValue deeper(const unsigned char* at) {
@@ -487,92 +811,22 @@ private:
         return true;
     }
 
-    // A key's member in the object at the top: a new one, or where the key repeats, the first.
-    // A repeat is caught as the key is read while the object is small (a filter of one bit
-    // per key's hash, then the bytes); from kIndexThreshold members on, by the index built when
-    // the object closes.
-    size_t member(std::string_view key, const unsigned char* keyAt, Open& top) {
-        // Objects side by side in an array mostly share their keys in order: the key at this
-        // place in the last object read at this depth is tried first.
-        const size_t place = members_.size() - top.base;
-        std::vector<Predicted>& shape = *top.shape;
-        StringNode* node = nullptr;
-        uint64_t h;
-        if (place < shape.size() && shape[place].read == read_ && sameBytes(shape[place].node, key)) {
-            node = shape[place].node;
-            h = shape[place].hash;
-        } else {
-            h = keyHash(key.data(), key.size());
-        }
-        if (place < ObjectNode::kIndexThreshold) {
-            const uint64_t bit = uint64_t{1} << (h >> 58);
-            if (top.seen & bit) {
-                for (size_t i = top.base; i < members_.size(); ++i) {
-                    const RawMember& m = members_[i];
-                    if (sameBytes(m.key, key)) {
-                        noteRepeat(keyAt, open_.size() - 1, {m.key->bytes(), key.size()});
-                        return i;
-                    }
-                }
-            }
-            top.seen |= bit;
-        }
-        if (!node) {
-            node = intern(key, h);
-            if (place < shape.size()) shape[place] = {node, h, read_};
-            else if (place == shape.size() && place < kPredictedPlaces) shape.push_back({node, h, read_});
-        }
-        RawMember& m = members_.emplace_back();
-        m.key = node;
-        m.offset = static_cast<size_t>(keyAt - begin_);
-        return members_.size() - 1;
-    }
-
-    // Elements and members gather on shared stacks and move into the arena at the exact size
-    // once their container is closed; the container at the top closes here.
-    [[gnu::always_inline]] RawValue closeArray() {
-        const size_t base = open_.back().base;
-        const auto n = static_cast<uint32_t>(items_.size() - base);
-        auto* node = new (arena_->take(sizeof(ArrayNode))) ArrayNode{{arena_}, nullptr, n, n, 0};
-        node->items = static_cast<Value*>(arena_->take(sizeof(Value) * n));
-        // Written long before, so read back whole without a stall.
-        if (n) std::memcpy(static_cast<void*>(node->items), items_.data() + base, sizeof(Value) * n);
-        items_.resize(base);
-        open_.pop_back();
-        return rawNode(Kind::Array, node);
-    }
-
-    [[gnu::always_inline]] RawValue closeObject() {
-        const size_t base = open_.back().base;
-        const size_t n = members_.size() - base;
-        auto* node = new (arena_->take(sizeof(ObjectNode))) ObjectNode{{arena_}, nullptr, nullptr, 0, 0, 0};
-        node->members = static_cast<Member*>(arena_->take(sizeof(Member) * n));
-        node->cap = static_cast<uint32_t>(n);
-        if (n < ObjectNode::kIndexThreshold) {
-            const RawMember* from = members_.data() + base;
-            for (size_t i = 0; i < n; ++i) putMember(&node->members[i], from[i]);
-            node->size = static_cast<uint32_t>(n);
-        } else {
-            indexed(*node, base, open_.size() - 1);
-        }
-        members_.resize(base);
-        open_.pop_back();
-        return rawNode(Kind::Object, node);
-    }
-
-    // Moves the members of a large object in through its index; a repeat met there puts its
-    // value in the place of the first.
-    void indexed(ObjectNode& node, size_t base, size_t self) {
-        const size_t n = members_.size() - base;
+    // Moves the n members at from of a large object in through its index; a repeat met there
+    // puts its value in the place of the first. The keys past the index threshold have their
+    // places in the text last on offsets_. items and frames are the heights of the elements'
+    // and the frames' stacks.
+    void indexed(ObjectNode& node, const RawMember* from, size_t n, size_t items, size_t frames) {
         uint32_t cap = 64;
         while (cap < n * 4) cap *= 2;
         uint32_t* slots = static_cast<uint32_t*>(arena_->take(sizeof(uint32_t) * (cap + 1)));
         std::memset(slots, 0, sizeof(uint32_t) * (cap + 1));
         const uint32_t mask = slots[0] = cap - 1;
+        const size_t late = offsets_.size() - (n - ObjectNode::kIndexThreshold);
         uint32_t count = 0;
-        for (size_t i = base; i < members_.size(); ++i) {
-            const RawMember& m = members_[i];
-            for (uint64_t s = keyHash(m.key->bytes(), m.key->length) & mask;; s = (s + 1) & mask) {
+        for (size_t i = 0; i < n; ++i) {
+            const RawMember& m = from[i];
+            const std::string_view key(m.key, keyLength(m.key));
+            for (uint64_t s = keyHash(key) & mask;; s = (s + 1) & mask) {
                 const uint32_t at = slots[1 + s];
                 if (at == 0) {
                     putMember(&node.members[count], m);
@@ -580,38 +834,55 @@ private:
                     break;
                 }
                 Member& e = node.members[at - 1];
-                if (e.first == std::string_view(m.key->bytes(), m.key->length)) {
+                if (e.first == key) {
+                    // Only keys past the threshold can repeat here: those before it were
+                    // checked as they were read.
                     store(&e.second, m.value);
-                    noteRepeat(begin_ + m.offset, self, e.first);
+                    noteRepeat(begin_ + offsets_[late + i - ObjectNode::kIndexThreshold], e.first, items, frames);
                     break;
                 }
             }
         }
+        offsets_.resize(late);
         node.slots = slots;
         node.size = count;
     }
 
-    // The keys last seen at each place of an object at this depth; objects deeper than the
-    // table share its last row.
-    std::vector<Predicted>* shapeAt(size_t depth) {
-        std::vector<std::vector<Predicted>>& shapes = scratch_.shapes;
-        return &shapes[std::min(depth, shapes.size() - 1)];
-    }
-
     // The document's node of text s (of hash h): the one in its slot, or a new one that
-    // takes the slot.
-    StringNode* intern(std::string_view s, uint64_t h) {
+    // takes the slot. A short text has 16 bytes readable at its start.
+    [[gnu::always_inline]] StringNode* intern(std::string_view s, uint64_t h, bool isShort) {
         Interned& e = texts_[h & (kInternedSlots - 1)];
         const auto tag = static_cast<uint32_t>(h >> 32);
-        if (e.read == read_ && e.hash == tag && sameBytes(e.node, s)) return e.node;
+        if (e.read == read_ && e.hash == tag && (isShort ? sameShort(e.node, s) : sameBytes(e.node, s))) return e.node;
         StringNode* n = StringNode::make(arena_, s);
         e = {tag, read_, n};
         return n;
     }
 
-    // Keeps the path of the repeat that comes first in the text (a large object's repeats are
-    // found only when it closes, after those inside it).
-    void noteRepeat(const unsigned char* at, size_t self, std::string_view key) {
+    // Whether the n bytes of a key's block are written as they are in plain text.
+    static bool plain(const Block& text, size_t n) { return (text.stops() & ((1u << n) - 1)) == 0; }
+
+    // The entry of a key at a place: its block (bytes and closing quote) tells it in the text.
+    Predicted predicted(StringNode* node, const Block& text, uint32_t high) const {
+        const size_t n = node->length;
+        return {text, n < 16 && plain(text, n) ? (1u << (n + 1)) - 1 : 0x10000u, high, read_, node};
+    }
+    // The block of a key and its closing quote as plain text shows them; none (it never
+    // matches) for a long key or one with bytes that plain text writes otherwise.
+    static Block quoted(std::string_view key) {
+        unsigned char bytes[16] = {};
+        if (key.size() < 16) {
+            std::memcpy(bytes, key.data(), key.size());
+            bytes[key.size()] = '"';
+        }
+        return Block::load(bytes);
+    }
+
+    // Keeps the path of the repeat of key that comes first in the text (a large object's
+    // repeats are found only when it closes, after those inside it), in the innermost open
+    // object. The frames stack's first `frames` entries hold the containers around it; items
+    // is the height of the elements' stack.
+    [[gnu::cold, gnu::noinline]] void noteRepeat(const unsigned char* at, std::string_view key, size_t items, size_t frames) {
         const auto offset = static_cast<size_t>(at - begin_);
         if (repeat_ && offset >= repeatOffset_) return;
         repeatOffset_ = offset;
@@ -620,20 +891,21 @@ private:
             if (path.empty()) path.assign(k);
             else path.append(".").append(k);
         };
-        for (size_t i = 0; i < self; ++i) {
-            const Open& o = open_[i];
-            if (o.object) {
-                step(o.key);
+        for (size_t i = 0; i < frames; ++i) {
+            const Frame& f = frames_[i];
+            if (f.object) {
+                const char* k = f.slot->key;
+                step({k, keyLength(k)});
                 continue;
             }
             // The element being read is the next one after those gathered so far.
-            size_t next = items_.size();
-            for (size_t j = i + 1; j < open_.size(); ++j)
-                if (!open_[j].object) {
-                    next = open_[j].base;
+            size_t next = items;
+            for (size_t j = i + 1; j < frames; ++j)
+                if (!frames_[j].object) {
+                    next = frames_[j].first;
                     break;
                 }
-            path += "[" + std::to_string(next - o.base) + "]";
+            path += "[" + std::to_string(next - f.first) + "]";
         }
         step(key);
         repeat_ = std::move(path);
@@ -655,24 +927,6 @@ private:
                 p_ += n;
             } while (p_ != end_ && *p_ >= 0x80);
         }
-    }
-
-    // p is at the opening quote, and moves past the closing one. A short plain string is told
-    // by one block's scan here; the others go through p_.
-    [[gnu::always_inline]] bool string(const unsigned char*& p, std::string_view& out) {
-        const unsigned char* s = p + 1;
-        if (end_ - s >= 16) {
-            const size_t n = plainLength16(s);
-            if (n < 16 && s[n] == '"') {
-                out = std::string_view(reinterpret_cast<const char*>(s), n);
-                p = s + n + 1;
-                return true;
-            }
-        }
-        p_ = p;
-        if (!string(out)) return false;
-        p = p_;
-        return true;
     }
 
     // p_ is at the opening quote. out views the input when the string has no escapes, else
@@ -783,16 +1037,38 @@ private:
             uint64_t w;
             if (end - p < 8 || digits > 11) return false;
             std::memcpy(&w, p, 8);
-            if (!eightDigits(w)) return false;
+            if (digitRun(w) < 8) return false;
             mantissa = mantissa * 100000000 + parseEight(w);
             digits += 8;
             p += 8;
             return true;
         };
+        // The digits of a short part all at once from one word.
+        const auto run = [&p, end](size_t& n, uint64_t& w) {
+            n = 0;
+            if (end - p < 8) return false;
+            std::memcpy(&w, p, 8);
+            n = digitRun(w);
+            return n < 8;
+        };
+        size_t n;
+        uint64_t w;
         if (*p == '0') {
             ++p;
             if (p != end && isDigit(*p)) return failed(p, "leading zeros are not allowed");
+        } else if (p + 1 == end || !isDigit(p[1])) {  // one digit, as most counts and kinds
+            mantissa = *p++ - '0';
+            digits = 1;
+        } else if (run(n, w)) {
+            mantissa = runValue(w, n);
+            digits = static_cast<int>(n);
+            p += n;
         } else {
+            if (n == 8) {  // the word read holds the first eight
+                mantissa = parseEight(w);
+                digits = 8;
+                p += 8;
+            }
             while (eight()) {
             }
             for (; p != end && isDigit(*p); ++p) {
@@ -805,24 +1081,45 @@ private:
                 }
             }
         }
+        // An integer a double holds exactly is done here.
+        if ((p == end || (*p != '.' && (*p | 0x20) != 'e')) && mantissa <= (uint64_t{1} << 53) && !dropped) {
+            p_ = p;
+            const auto d = static_cast<double>(mantissa);
+            return rawNumber(negative ? -d : d);
+        }
         if (p != end && *p == '.') {
             ++p;
             if (p == end || !isDigit(*p)) return failed(p, "expected a digit after the decimal point");
-            for (;;) {
-                // Leading zeros of the fraction do not count as digits: chunks wait for another.
-                if (mantissa != 0 && eight()) {
+            // Every digit counts once the mantissa is not zero: a short fraction at once.
+            const bool counts = mantissa != 0 && digits <= 11;
+            if (counts && run(n, w)) {
+                mantissa = mantissa * kTenTo[n] + runValue(w, n);
+                digits += static_cast<int>(n);
+                exp10 -= static_cast<int64_t>(n);
+                p += n;
+            } else {
+                if (counts && n == 8) {
+                    mantissa = mantissa * 100000000 + parseEight(w);
+                    digits += 8;
                     exp10 -= 8;
-                    continue;
+                    p += 8;
                 }
-                if (p == end || !isDigit(*p)) break;
-                if (digits < 19) {
-                    mantissa = mantissa * 10 + (*p - '0');
-                    if (mantissa != 0) ++digits;
-                    --exp10;
-                } else {
-                    dropped = true;
+                for (;;) {
+                    // Leading zeros of the fraction do not count as digits: chunks wait for another.
+                    if (mantissa != 0 && eight()) {
+                        exp10 -= 8;
+                        continue;
+                    }
+                    if (p == end || !isDigit(*p)) break;
+                    if (digits < 19) {
+                        mantissa = mantissa * 10 + (*p - '0');
+                        if (mantissa != 0) ++digits;
+                        --exp10;
+                    } else {
+                        dropped = true;
+                    }
+                    ++p;
                 }
-                ++p;
             }
         }
         if (p != end && (*p == 'e' || *p == 'E')) {
@@ -869,7 +1166,8 @@ private:
     // The stacks are the reader's own while it reads, one load away, and go back when it ends.
     std::vector<RawValue> items_ = std::move(scratch_.items);
     std::vector<RawMember> members_ = std::move(scratch_.members);
-    std::vector<Open> open_ = std::move(scratch_.open);
+    std::vector<Frame> frames_ = std::move(scratch_.frames);
+    std::vector<size_t> offsets_ = std::move(scratch_.offsets);
     Interned* const texts_ = scratch_.texts.data();
     uint32_t read_ = 0;  // this read's number
     std::string& decoded_ = scratch_.decoded;

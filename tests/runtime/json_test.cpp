@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -128,6 +129,135 @@ TEST(JsonRead, ErrorsCarryMessageAndOffset) {
         EXPECT_EQ(r.error.offset, c.offset) << r.error.message;
         EXPECT_NE(r.error.message.find(c.message), std::string::npos) << r.error.message;
     }
+}
+
+// Spaces where compact text has none: before closing brackets, around commas and colons.
+TEST(JsonRead, SpacesBeforeBracketsAndCommas) {
+    const RoundTrip read[] = {
+        {"[ ]", "[]"},
+        {"{ }", "{}"},
+        {"[\n\t]", "[]"},
+        {"{\r\n}", "{}"},
+        {"[ 1 , [ ] , { } ]", "[1,[],{}]"},
+        {"{\"a\" :[ ],\"b\": { } }", "{\"a\":[],\"b\":{}}"},
+    };
+    for (const RoundTrip& c : read) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(write(parseOk(c.input)), c.written);
+    }
+    const Bad faults[] = {
+        {"[1 , ]", 5, "trailing comma"},
+        {"{\"a\":1 ,\n}", 9, "trailing comma"},
+        {"{\"a\": ]", 6, "unexpected character"},
+        {"[ ]]", 3, "trailing text"},
+        {"{ ,}", 2, "expected a string key"},
+        {"[ ,1]", 2, "unexpected character"},
+        {"{\"a\" }", 5, "expected ':'"},
+        {"[1 ", 3, "unexpected end"},
+        {"{\"a\":1 ", 7, "unexpected end"},
+    };
+    for (const Bad& c : faults) {
+        SCOPED_TRACE(c.input);
+        const ParseResult r = parse(c.input);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error.offset, c.offset) << r.error.message;
+        EXPECT_NE(r.error.message.find(c.message), std::string::npos) << r.error.message;
+    }
+}
+
+// Integer and fraction parts of every length up to past what a double holds, alone, at the
+// end of the text and before the bytes that may follow a number, read as the library reads
+// them (which rounds correctly).
+TEST(JsonRead, NumbersOfEveryLengthReadAsTheLibraryDoes) {
+    const std::string digits = "98765432109876543210123";
+    for (size_t whole = 1; whole <= 21; ++whole) {
+        for (size_t fraction = 0; fraction <= 21; fraction += fraction < 10 ? 1 : 4) {
+            for (const char* exponent : {"", "e-7", "E+12"}) {
+                for (const char* sign : {"", "-"}) {
+                    std::string number = sign + ("7" + digits.substr(0, whole - 1));
+                    if (fraction) number += "." + digits.substr(0, fraction);
+                    number += exponent;
+                    double expected = 0;
+                    std::from_chars(number.data(), number.data() + number.size(), expected);
+                    for (const std::string& text : {number, "[" + number + "]", "[" + number + ",0]", "{\"n\":" + number + "}",
+                                                    "[" + number + " ]"}) {
+                        SCOPED_TRACE(text);
+                        const Value v = parseOk(text);
+                        const Value n = v.isNumber() ? v : v.isArray() ? v.at(0) : *v.get("n");
+                        EXPECT_EQ(n.asNumber(), expected);
+                    }
+                }
+            }
+        }
+    }
+    // Zeros after the point before the first digit that counts.
+    for (const char* text : {"0.5", "0.05", "0.00000001", "0.000000001234567", "10.000000001", "7.00000000000000000001"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(parseOk(text).asNumber(), std::strtod(text, nullptr));
+    }
+}
+
+// Objects side by side mostly share their keys; one whose keys only look like the last one's
+// is read as written.
+TEST(JsonRead, KeysLikeThoseOfTheObjectBefore) {
+    const RoundTrip cases[] = {
+        {R"([{"abc":1},{"ab":2},{"abcd":3},{"abc":4}])", R"([{"abc":1},{"ab":2},{"abcd":3},{"abc":4}])"},
+        {R"([{"abc":1},{"ab\u0063":2}])", R"([{"abc":1},{"abc":2}])"},
+        {R"([{"ab\u0063":1},{"abc":2},{"abc":3}])", R"([{"abc":1},{"abc":2},{"abc":3}])"},
+        {R"([{"a\"b":1},{"a\"b":2}])", R"([{"a\"b":1},{"a\"b":2}])"},
+        {R"([{"a\\b":1},{"a\\b":2}])", R"([{"a\\b":1},{"a\\b":2}])"},
+        {R"([{"abcdefghijklmno":1},{"abcdefghijklmno":2},{"abcdefghijklmnp":3}])",
+         R"([{"abcdefghijklmno":1},{"abcdefghijklmno":2},{"abcdefghijklmnp":3}])"},
+        {R"([{"abcdefghijklmnop":1},{"abcdefghijklmnop":2},{"abcdefghijklmnoq":3}])",
+         R"([{"abcdefghijklmnop":1},{"abcdefghijklmnop":2},{"abcdefghijklmnoq":3}])"},
+        {R"([{"abcdefghijklmnopq":1},{"abcdefghijklmnopq":2},{"abcdefghijklmnopr":3}])",
+         R"([{"abcdefghijklmnopq":1},{"abcdefghijklmnopq":2},{"abcdefghijklmnopr":3}])"},
+        {"[{\"\xC3\xA9t\xC3\xA9\":1},{\"\xC3\xA9t\xC3\xA9\":2},{\"\xC3\xA9t\xC3\xA8\":3}]",
+         "[{\"\xC3\xA9t\xC3\xA9\":1},{\"\xC3\xA9t\xC3\xA9\":2},{\"\xC3\xA9t\xC3\xA8\":3}]"},
+        {R"([{"a":{"x":1,"y":2}},{"a":{"y":1,"x":2}},{"b":{"x":3}}])", R"([{"a":{"x":1,"y":2}},{"a":{"y":1,"x":2}},{"b":{"x":3}}])"},
+        // The last keys stand too near the end for a block of the text.
+        {R"([{"k":1},{"k":2}])", R"([{"k":1},{"k":2}])"},
+        {R"([{"key":1},{"ke":2}])", R"([{"key":1},{"ke":2}])"},
+    };
+    for (const RoundTrip& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(write(parseOk(c.input)), c.written);
+    }
+    // A key written with an escape never lets the text of the next one end early.
+    const ParseResult r = parse(R"([{"a\"b":1},{"a"b":1}])");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error.offset, 16u);
+    EXPECT_NE(r.error.message.find("expected ':'"), std::string::npos) << r.error.message;
+    const ParseResult cut = parse(R"([{"abc":1},{"ab)");
+    ASSERT_FALSE(cut);
+    EXPECT_NE(cut.error.message.find("unterminated string"), std::string::npos) << cut.error.message;
+}
+
+// Objects open inside each other with more members gathered than the reader's first room, on
+// a thread of their own so that the room starts small: the members of those around move as
+// the room grows, and come out whole.
+TEST(JsonRead, ManyMembersOpenAtOnce) {
+    std::string text;
+    const std::function<void(int)> nest = [&](int depth) {
+        text += "{";
+        for (int i = 0; i < 100; ++i) text += "\"m" + std::to_string(i) + "\":" + std::to_string(depth) + ",";
+        if (depth < 5) {
+            text += "\"in\":";
+            nest(depth + 1);
+            text += ",";
+        }
+        text += "\"end\":true}";
+    };
+    nest(0);
+    const std::string repeated = text.substr(0, text.size() - 1) + ",\"m7\":\"again\"}";
+    std::thread([&] {
+        EXPECT_EQ(write(parseOk(text)), text);
+        const ParseResult r = parse(repeated);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r.repeatedKey, std::optional<std::string>("m7"));
+        EXPECT_EQ(r.value->get("m7")->asString(), "again");
+        EXPECT_EQ(r.value->get("in")->get("in")->get("m99")->asNumber(), 2.0);
+    }).join();
 }
 
 // Invalid UTF-8 inside a string is refused at the first byte of the bad sequence.
