@@ -286,9 +286,8 @@ struct Predicted {
 // An open container around the one being read.
 struct Frame {
     bool object;
-    size_t first;       // an array's first element on its stack
-    RawMember* members;  // an object's first member on its stack
-    RawMember* slot;    // an object's member being read, on the stack
+    RawMember* first;  // its first member or element on the stack
+    RawMember* slot;   // an object's member being read
     uint64_t seen;  // an object's filter of its keys' hashes
     Predicted* row;  // an object's keys as predicted
     const char* label;  // the key it stands under
@@ -360,7 +359,6 @@ inline bool sameShort(const StringNode* node, std::string_view s) {
 // Gathering stacks kept per thread between reads, so that a read reuses their room. They stay
 // at their full size: the reader keeps its own tops.
 struct Scratch {
-    std::vector<RawValue> items;
     std::vector<RawMember> members;
     std::vector<size_t> offsets;  // of the keys of large objects' members past the index threshold
     std::vector<Frame> frames;
@@ -383,7 +381,6 @@ struct Scratch {
     void release() {
         constexpr size_t kKeep = 1u << 16;  // entries kept for the next read
         offsets.clear();
-        if (items.size() > kKeep) std::vector<RawValue>().swap(items);
         if (members.size() > kKeep) std::vector<RawMember>().swap(members);
         if (frames.size() > kKeep) std::vector<Frame>().swap(frames);
         if (offsets.capacity() > kKeep) std::vector<size_t>().swap(offsets);
@@ -399,7 +396,6 @@ public:
           end_(begin_ + text.size()),
           maxDepth_(maxDepth) {}
     ~Reader() {
-        scratch_.items = std::move(items_);
         scratch_.members = std::move(members_);
         scratch_.frames = std::move(frames_);
         scratch_.offsets = std::move(offsets_);
@@ -469,17 +465,13 @@ private:
         RawMember* mBase = members_.data();
         RawMember* mTop = mBase;
         RawMember* mEnd = mBase + members_.size();
-        RawValue* iBase = items_.data();
-        RawValue* iTop = iBase;
-        RawValue* iEnd = iBase + items_.size();
         Frame* fBase = frames_.data();
         Frame* fTop = fBase;
         Frame* fEnd = fBase + frames_.size();
         // The innermost open container.
         size_t depth = 0;
         bool object = false;
-        RawMember* mFirst = nullptr;  // an object's first member
-        size_t iFirst = 0;            // an array's first element
+        RawMember* mFirst = nullptr;  // its first member or element
         RawMember* slot = nullptr;    // an object's member being read
         uint64_t seen = 0;            // an object's filter of its keys' hashes
         Predicted* row = nullptr;     // an object's keys as predicted
@@ -493,18 +485,29 @@ private:
                     fTop = fBase + used;
                     fEnd = fBase + frames_.size();
                 }
-                *fTop++ = {object, iFirst, mFirst, slot, seen, row, label};
+                *fTop++ = {object, mFirst, slot, seen, row, label};
                 label = object ? slot->key : label;
             }
             ++depth;
+        };
+        // Makes the stack twice as large: the tops, and the frames' places on it, move with it.
+        const auto growStack = [&]() __attribute__((always_inline)) {
+            RawMember* moved = grow(members_);
+            for (Frame* f = fBase; f != fTop; ++f) {
+                f->first = moved + (f->first - mBase);
+                if (f->object) f->slot = moved + (f->slot - mBase);
+            }
+            mTop = moved + (mTop - mBase);
+            mFirst = moved + (mFirst - mBase);
+            mBase = moved;
+            mEnd = moved + members_.size();
         };
         // Takes the container around the one that closed back from the frame stack.
         const auto pop = [&] {
             if (--depth == 0) return;
             const Frame& f = *--fTop;
             object = f.object;
-            iFirst = f.first;
-            mFirst = f.members;
+            mFirst = f.first;
             slot = f.slot;
             seen = f.seen;
             row = f.row;
@@ -534,7 +537,7 @@ private:
                 if (depth >= maxDepth_) return deeper(p);
                 push();
                 object = false;
-                iFirst = static_cast<size_t>(iTop - iBase);
+                mFirst = mTop;
                 ++p;
                 if (p != end && *p == ']') {
                     ++p;
@@ -668,8 +671,7 @@ private:
                     }
                     if (m != mTop) {
                         slot = m;
-                        noteRepeat(keyAt, {m->key, key.size()}, static_cast<size_t>(iTop - iBase),
-                                   static_cast<size_t>(fTop - fBase));
+                        noteRepeat(keyAt, {m->key, key.size()}, mFirst, static_cast<size_t>(fTop - fBase));
                         goto colon;
                     }
                 }
@@ -681,20 +683,7 @@ private:
                 node = intern(key, h, isShort);
                 if (entry != row + kPredictedPlaces) *entry = predicted(node, isShort ? text.head(key.size() + 1) : quoted(key), high);
             }
-            if (mTop == mEnd) {
-                const auto used = static_cast<size_t>(mTop - mBase);
-                RawMember* moved = grow(members_);
-                // The frames' members move with the stack.
-                for (Frame* f = fBase; f != fTop; ++f) {
-                    if (!f->object) continue;
-                    f->members = moved + (f->members - mBase);
-                    f->slot = moved + (f->slot - mBase);
-                }
-                mFirst = moved + (mFirst - mBase);
-                mBase = moved;
-                mTop = moved + used;
-                mEnd = moved + members_.size();
-            }
+            if (mTop == mEnd) growStack();
             mTop->key = node->bytes();
             slot = mTop++;
         }
@@ -717,13 +706,8 @@ private:
         if (object) {
             slot->value = v;
         } else {
-            if (iTop == iEnd) {
-                const auto used = static_cast<size_t>(iTop - iBase);
-                iBase = grow(items_);
-                iTop = iBase + used;
-                iEnd = iBase + items_.size();
-            }
-            *iTop++ = v;
+            if (mTop == mEnd) growStack();
+            (mTop++)->value = v;
         }
     next:  // after a value in a container
         if (p == end) return failedEnd();
@@ -755,14 +739,14 @@ private:
     // Elements and members gather on the stacks and move into the arena at the exact size once
     // their container is closed.
     closeArray: {
-        const RawValue* from = iBase + iFirst;
-        const auto n = static_cast<uint32_t>(iTop - from);
+        const RawMember* from = mFirst;
+        const auto n = static_cast<uint32_t>(mTop - from);
         // The node and its elements in one piece.
         static_assert(sizeof(ArrayNode) % alignof(Value) == 0);
         auto* node = new (arena_->take(sizeof(ArrayNode) + sizeof(Value) * n)) ArrayNode{{arena_}, nullptr, n, n, 0};
         node->items = reinterpret_cast<Value*>(node + 1);
-        if (n) std::memcpy(static_cast<void*>(node->items), from, sizeof(Value) * n);
-        iTop = iBase + iFirst;
+        for (uint32_t i = 0; i < n; ++i) store(&node->items[i], from[i].value);
+        mTop = mFirst;
         v = rawNode(Kind::Array, node);
         pop();
         goto have;
@@ -777,7 +761,7 @@ private:
             for (size_t i = 0; i < n; ++i) putMember(&node->members[i], mFirst[i]);
             node->size = static_cast<uint32_t>(n);
         } else {
-            indexed(*node, mFirst, n, static_cast<size_t>(iTop - iBase), static_cast<size_t>(fTop - fBase));
+            indexed(*node, mFirst, n, static_cast<size_t>(fTop - fBase));
         }
         mTop = mFirst;
         v = rawNode(Kind::Object, node);
@@ -815,7 +799,7 @@ private:
     // puts its value in the place of the first. The keys past the index threshold have their
     // places in the text last on offsets_. items and frames are the heights of the elements'
     // and the frames' stacks.
-    void indexed(ObjectNode& node, const RawMember* from, size_t n, size_t items, size_t frames) {
+    void indexed(ObjectNode& node, const RawMember* from, size_t n, size_t frames) {
         uint32_t cap = 64;
         while (cap < n * 4) cap *= 2;
         uint32_t* slots = static_cast<uint32_t*>(arena_->take(sizeof(uint32_t) * (cap + 1)));
@@ -838,7 +822,7 @@ private:
                     // Only keys past the threshold can repeat here: those before it were
                     // checked as they were read.
                     store(&e.second, m.value);
-                    noteRepeat(begin_ + offsets_[late + i - ObjectNode::kIndexThreshold], e.first, items, frames);
+                    noteRepeat(begin_ + offsets_[late + i - ObjectNode::kIndexThreshold], e.first, from, frames);
                     break;
                 }
             }
@@ -880,9 +864,10 @@ private:
 
     // Keeps the path of the repeat of key that comes first in the text (a large object's
     // repeats are found only when it closes, after those inside it), in the innermost open
-    // object. The frames stack's first `frames` entries hold the containers around it; items
-    // is the height of the elements' stack.
-    [[gnu::cold, gnu::noinline]] void noteRepeat(const unsigned char* at, std::string_view key, size_t items, size_t frames) {
+    // object, whose members start at inner. The frames stack's first `frames` entries hold the
+    // containers around it.
+    [[gnu::cold, gnu::noinline]] void noteRepeat(const unsigned char* at, std::string_view key, const RawMember* inner,
+                                                 size_t frames) {
         const auto offset = static_cast<size_t>(at - begin_);
         if (repeat_ && offset >= repeatOffset_) return;
         repeatOffset_ = offset;
@@ -898,13 +883,9 @@ private:
                 step({k, keyLength(k)});
                 continue;
             }
-            // The element being read is the next one after those gathered so far.
-            size_t next = items;
-            for (size_t j = i + 1; j < frames; ++j)
-                if (!frames_[j].object) {
-                    next = frames_[j].first;
-                    break;
-                }
+            // The element being read is the container inside, whose entries follow those of
+            // the array gathered so far.
+            const RawMember* next = i + 1 < frames ? frames_[i + 1].first : inner;
             path += "[" + std::to_string(next - f.first) + "]";
         }
         step(key);
@@ -1164,7 +1145,6 @@ private:
     size_t repeatOffset_ = 0;
     Scratch& scratch_ = scratch();
     // The stacks are the reader's own while it reads, one load away, and go back when it ends.
-    std::vector<RawValue> items_ = std::move(scratch_.items);
     std::vector<RawMember> members_ = std::move(scratch_.members);
     std::vector<Frame> frames_ = std::move(scratch_.frames);
     std::vector<size_t> offsets_ = std::move(scratch_.offsets);
