@@ -14,8 +14,9 @@ namespace sdk::helpers::playerdata {
 
 class Inventory {
 public:
-    Inventory(const std::optional<std::vector<data::playerdata::PlayerItemData>>& items,
-              const std::optional<std::vector<data::playerdata::UniquePlayerItemData>>& uniqueItems);
+    // The lists are taken over: their texts move into the items.
+    Inventory(std::optional<std::vector<data::playerdata::PlayerItemData>> items,
+              std::optional<std::vector<data::playerdata::UniquePlayerItemData>> uniqueItems);
 
     const std::vector<std::shared_ptr<PlayerItem>>& GetItems() const { return Items; }
     const std::vector<std::shared_ptr<UniquePlayerItem>>& GetUniqueItems() const { return UniqueItems; }

@@ -32,8 +32,8 @@ void Wallet::Subtract(int32_t currencyId, int32_t amount, Text reason, Text loca
 
 // Inventory.
 
-Inventory::Inventory(const std::optional<std::vector<data::playerdata::PlayerItemData>>& items,
-                     const std::optional<std::vector<data::playerdata::UniquePlayerItemData>>& uniqueItems) {
+Inventory::Inventory(std::optional<std::vector<data::playerdata::PlayerItemData>> items,
+                     std::optional<std::vector<data::playerdata::UniquePlayerItemData>> uniqueItems) {
     // Written straight into the one line: the lists are as long as the inventory.
     std::string line = "INVENTORY 1 items: ";
     data::kinds::List<data::playerdata::PlayerItemData>::text(line, items);
@@ -42,19 +42,20 @@ Inventory::Inventory(const std::optional<std::vector<data::playerdata::PlayerIte
     Brindlex::Log(line);
     if (items) {
         Items.reserve(items->size());
-        for (const auto& i : *items)
-            Items.push_back(std::make_shared<PlayerItem>(i.id, i.name, i.type, i.amount, i.delta, i.value,
-                                                         i.imageUrl, i.reportingName, i.displayName,
-                                                         i.displayDescription, i.isGacha, i.content, i.properties,
-                                                         i.limit, i.isUnique, i.overflow));
+        for (auto& i : *items)
+            Items.push_back(std::make_shared<PlayerItem>(
+                i.id, std::move(i.name), i.type, i.amount, i.delta, i.value, std::move(i.imageUrl),
+                std::move(i.reportingName), std::move(i.displayName), std::move(i.displayDescription), i.isGacha,
+                i.content, std::move(i.properties), i.limit, i.isUnique, i.overflow));
     }
     if (uniqueItems) {
         UniqueItems.reserve(uniqueItems->size());
-        for (const auto& u : *uniqueItems)
+        for (auto& u : *uniqueItems)
             UniqueItems.push_back(std::make_shared<UniquePlayerItem>(
-                u.id, u.name, u.type, u.amount, u.delta, u.imageUrl, u.reportingName, u.displayName,
-                u.displayDescription, u.isGacha, u.content, u.properties, u.limit, u.isUnique, u.uniqueId, u.status,
-                u.uniqueProperties));
+                u.id, std::move(u.name), u.type, u.amount, u.delta, std::move(u.imageUrl), std::move(u.reportingName),
+                std::move(u.displayName), std::move(u.displayDescription), u.isGacha, u.content,
+                std::move(u.properties), u.limit, u.isUnique, std::move(u.uniqueId), std::move(u.status),
+                std::move(u.uniqueProperties)));
     }
 }
 
@@ -108,7 +109,7 @@ void PlayerDataHelper::refresh() {
     data::playerdata::WalletData wallet = data::playerdata::WalletData::FromJSONString(walletText);
     data::playerdata::InventoryData inventory = data::playerdata::InventoryData::FromJSONString(inventoryText);
     Wallet = std::make_shared<playerdata::Wallet>(wallet.currencies);
-    Inventory = std::make_shared<playerdata::Inventory>(inventory.items, inventory.uniqueItems);
+    Inventory = std::make_shared<playerdata::Inventory>(std::move(inventory.items), std::move(inventory.uniqueItems));
 }
 
 bool PlayerDataHelper::InventoryHasItem(int32_t itemId) const { return GetItem(itemId) != nullptr; }
