@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,6 +71,17 @@ struct Bad {
     const char* message;  // a part of the message
 };
 
+// Each input is refused at its offset with a message holding the given part.
+void expectFaults(std::span<const Bad> cases) {
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.input);
+        const ParseResult r = parse(c.input);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error.offset, c.offset) << r.error.message;
+        EXPECT_NE(r.error.message.find(c.message), std::string::npos) << r.error.message;
+    }
+}
+
 TEST(JsonRead, ErrorsCarryMessageAndOffset) {
     const Bad cases[] = {
         {"", 0, "unexpected end"},
@@ -122,13 +134,7 @@ TEST(JsonRead, ErrorsCarryMessageAndOffset) {
         {std::string("\"a\0b\"", 5), 2, "control character"},
         {"\"\\n\x01\"", 3, "control character"},
     };
-    for (const Bad& c : cases) {
-        SCOPED_TRACE(c.input);
-        const ParseResult r = parse(c.input);
-        ASSERT_FALSE(r);
-        EXPECT_EQ(r.error.offset, c.offset) << r.error.message;
-        EXPECT_NE(r.error.message.find(c.message), std::string::npos) << r.error.message;
-    }
+    expectFaults(cases);
 }
 
 // Spaces where compact text has none: before closing brackets, around commas and colons.
@@ -156,13 +162,7 @@ TEST(JsonRead, SpacesBeforeBracketsAndCommas) {
         {"[1 ", 3, "unexpected end"},
         {"{\"a\":1 ", 7, "unexpected end"},
     };
-    for (const Bad& c : faults) {
-        SCOPED_TRACE(c.input);
-        const ParseResult r = parse(c.input);
-        ASSERT_FALSE(r);
-        EXPECT_EQ(r.error.offset, c.offset) << r.error.message;
-        EXPECT_NE(r.error.message.find(c.message), std::string::npos) << r.error.message;
-    }
+    expectFaults(faults);
 }
 
 // Integer and fraction parts of every length up to past what a double holds, alone, at the
