@@ -797,8 +797,7 @@ private:
 
     // Moves the n members at from of a large object in through its index; a repeat met there
     // puts its value in the place of the first. The keys past the index threshold have their
-    // places in the text last on offsets_. items and frames are the heights of the elements'
-    // and the frames' stacks.
+    // places in the text last on offsets_; frames is the height of the frames' stack.
     void indexed(ObjectNode& node, const RawMember* from, size_t n, size_t frames) {
         uint32_t cap = 64;
         while (cap < n * 4) cap *= 2;
