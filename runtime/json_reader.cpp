@@ -91,6 +91,9 @@ struct Block {
 };
 #endif
 
+// How many bytes of a block come before the first that ends a plain run; 16 when none does.
+inline size_t plainLength(const Block& b) { return static_cast<size_t>(__builtin_ctz(b.stops() | 0x10000u)); }
+
 // The reader's hash of a text of under 16 bytes, from its block of bytes with the rest zero,
 // without a branch on its length. Equal texts hash alike however they were written.
 inline uint64_t shortHash(const Block& head, size_t n) {
@@ -555,7 +558,7 @@ private:
                 StringNode* node;
                 if (end - s >= 16) {
                     const Block text = Block::load(s);
-                    const auto n = static_cast<size_t>(__builtin_ctz(text.stops() | 0x10000u));
+                    const size_t n = plainLength(text);
                     if (n < 16 && s[n] == '"') {
                         node = intern({reinterpret_cast<const char*>(s), n}, shortHash(text.head(n), n), true);
                         p = s + n + 1;
@@ -641,7 +644,7 @@ private:
                     high = guess->hash;
                     key = {reinterpret_cast<const char*>(s), node->length};
                     p = s + node->length + 1;
-                } else if (const auto n = static_cast<size_t>(__builtin_ctz(text.stops() | 0x10000u)); n < 16 && s[n] == '"') {
+                } else if (const size_t n = plainLength(text); n < 16 && s[n] == '"') {
                     key = {reinterpret_cast<const char*>(s), n};
                     p = s + n + 1;
                     isShort = true;
