@@ -160,6 +160,102 @@ inline uint32_t runValue(uint64_t w, size_t n) {
 }
 constexpr uint64_t kTenTo[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
+// 5^q for q in [kLeastPower, kGreatestPower] as 128 bits cut from its binary expansion, the
+// top one set, and the power of two they stand beside: 5^q lies in [t, t + 1) * 2^twos.
+struct Power5 {
+    uint64_t high, low;
+    int32_t twos;
+};
+constexpr int kLeastPower = -342, kGreatestPower = 308;
+
+const std::array<Power5, kGreatestPower - kLeastPower + 1>& powers5() {
+    static const auto table = [] {
+        std::array<Power5, kGreatestPower - kLeastPower + 1> t{};
+        // Numbers of 64-bit words, the least significant first.
+        using Big = std::array<uint64_t, 16>;
+        const auto bits = [](const Big& b) {
+            for (size_t i = b.size(); i-- > 0;)
+                if (b[i]) return static_cast<int>(64 * i + 64 - static_cast<size_t>(__builtin_clzll(b[i])));
+            return 0;
+        };
+        // The 128 bits of b from its top one down, and how far they were moved down.
+        const auto top = [&](const Big& b, Power5& p, int& shift) {
+            shift = bits(b) - 128;
+            const auto bit = [&](int k) { return k < 0 ? 0u : static_cast<unsigned>(b[static_cast<size_t>(k) / 64] >> (k % 64) & 1); };
+            p.high = p.low = 0;
+            for (int k = 127; k >= 0; --k) {
+                (k >= 64 ? p.high : p.low) |= uint64_t{bit(k + shift)} << (k % 64);
+            }
+        };
+        Big b{};
+        b[0] = 1;
+        for (int q = 0; q <= kGreatestPower; ++q) {  // 5^q exactly, by fives
+            Power5& p = t[static_cast<size_t>(q - kLeastPower)];
+            int shift;
+            top(b, p, shift);
+            p.twos = shift;
+            uint64_t carry = 0;
+            for (uint64_t& w : b) {
+                const unsigned __int128 x = static_cast<unsigned __int128>(w) * 5 + carry;
+                w = static_cast<uint64_t>(x);
+                carry = static_cast<uint64_t>(x >> 64);
+            }
+        }
+        // 5^-n as 2^K / 5^n, the quotient cut down: floor(floor(x / 5) / 5) is floor(x / 25).
+        constexpr int kK = 960;
+        Big d{};
+        d[kK / 64] = uint64_t{1} << (kK % 64);
+        for (int n = 1; n <= -kLeastPower; ++n) {
+            uint64_t rest = 0;
+            for (size_t i = d.size(); i-- > 0;) {
+                const unsigned __int128 x = (static_cast<unsigned __int128>(rest) << 64) | d[i];
+                d[i] = static_cast<uint64_t>(x / 5);
+                rest = static_cast<uint64_t>(x % 5);
+            }
+            Power5& p = t[static_cast<size_t>(-n - kLeastPower)];
+            int shift;
+            top(d, p, shift);
+            p.twos = shift - kK;
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The double nearest to w * 10^q (w not zero, every digit of it kept), where that is told
+// from 128 bits of 5^q: the product is then known to within one unit of its 128th bit, which
+// settles the rounding unless the bits below the mantissa's lie at a boundary. Those few, and
+// results too large or too small for a normal double, are left to the library (false).
+[[gnu::noinline]] bool nearestDouble(uint64_t w, int64_t q, double& out) {
+    if (q < kLeastPower || q > kGreatestPower) return false;
+    const Power5& p = powers5()[static_cast<size_t>(q - kLeastPower)];
+    const int lz = __builtin_clzll(w);
+    w <<= lz;
+    const unsigned __int128 a = static_cast<unsigned __int128>(w) * p.high;
+    const auto b = static_cast<uint64_t>((static_cast<unsigned __int128>(w) * p.low) >> 64);
+    uint64_t high = static_cast<uint64_t>(a >> 64);
+    uint64_t mid = static_cast<uint64_t>(a) + b;
+    high += mid < b;
+    // high holds the product's top 63 or 64 bits: 53 for the mantissa, then the rounding bit.
+    const int drop = 10 + static_cast<int>(high >> 63);
+    uint64_t mantissa = high >> drop;
+    const bool half = (high >> (drop - 1) & 1) != 0;
+    const uint64_t below = high & ((uint64_t{1} << (drop - 1)) - 1);
+    const bool none = below == 0 && mid == 0;
+    if ((below == (uint64_t{1} << (drop - 1)) - 1 && mid == ~uint64_t{0}) || (half && none && !(mantissa & 1))) return false;
+    mantissa += half && (!none || (mantissa & 1));
+    int64_t exponent = drop + 128 + p.twos + q - lz;  // of the mantissa's last bit
+    if (mantissa == uint64_t{1} << 53) {
+        mantissa >>= 1;
+        ++exponent;
+    }
+    const int64_t biased = exponent + 52 + 1023;
+    if (biased <= 0 || biased >= 0x7FF) return false;
+    const uint64_t bits = static_cast<uint64_t>(biased) << 52 | (mantissa & ((uint64_t{1} << 52) - 1));
+    std::memcpy(&out, &bits, sizeof out);
+    return true;
+}
+
 inline bool isDigit(unsigned char c) { return static_cast<unsigned>(c - '0') < 10u; }
 
 inline bool isSpace(unsigned char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
@@ -1010,7 +1106,8 @@ private:
         }
         if (p == end || !isDigit(*p)) return failed(p, "expected a digit");
 
-        // Up to 19 significant digits go into the mantissa; value = mantissa * 10^exp10.
+        // Up to 19 significant digits go into the mantissa; value = mantissa * 10^exp10, exactly
+        // unless a digit that is not 0 was dropped.
         uint64_t mantissa = 0;
         int digits = 0;
         int64_t exp10 = 0;
@@ -1060,11 +1157,12 @@ private:
                     ++digits;
                 } else {
                     ++exp10;
-                    dropped = true;
+                    dropped |= *p != '0';
                 }
             }
         }
-        // An integer a double holds exactly is done here.
+        // An integer a double holds exactly is done here. One of more than 19 digits never is
+        // (its mantissa is above 2^53), so the zeros dropped from it are counted below.
         if ((p == end || (*p != '.' && (*p | 0x20) != 'e')) && mantissa <= (uint64_t{1} << 53) && !dropped) {
             p_ = p;
             const auto d = static_cast<double>(mantissa);
@@ -1099,7 +1197,7 @@ private:
                         if (mantissa != 0) ++digits;
                         --exp10;
                     } else {
-                        dropped = true;
+                        dropped |= *p != '0';
                     }
                     ++p;
                 }
@@ -1122,6 +1220,8 @@ private:
             // Both operands are exact, so one IEEE operation rounds correctly.
             d = static_cast<double>(mantissa);
             d = exp10 < 0 ? d / kPow10[-exp10] : d * kPow10[exp10];
+            if (negative) d = -d;
+        } else if (!dropped && mantissa != 0 && nearestDouble(mantissa, exp10, d)) {
             if (negative) d = -d;
         } else {
             const auto r = std::from_chars(reinterpret_cast<const char*>(start), reinterpret_cast<const char*>(p_), d);

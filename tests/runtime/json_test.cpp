@@ -197,6 +197,53 @@ TEST(JsonRead, NumbersOfEveryLengthReadAsTheLibraryDoes) {
     }
 }
 
+// Every number is read to the double nearest to it, as the library reads it: numbers written
+// with every digit count and exponent the reader meets, doubles printed to 17 digits and
+// shortest, and those at the edges of rounding and of the range.
+TEST(JsonRead, NumbersReadToTheNearestDouble) {
+    const auto library = [](const std::string& text) {
+        double d = 0;
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), d);
+        if (r.ec == std::errc::result_out_of_range) d = text.find("e-") != std::string::npos ? 0.0 : HUGE_VAL;
+        return d;
+    };
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    std::vector<std::string> texts = {
+        "9007199254740993", "9007199254740995", "4503599627370497.5", "2.2250738585072011e-308",
+        "2.2250738585072014e-308", "2.2250738585072012e-308", "1.7976931348623157e308", "1.7976931348623158e308",
+        "4.9406564584124654e-324", "2.4703282292062328e-324", "1e23", "8.589973e9", "0.1", "0.3",
+        "3.0000000000000004", "7.2057594037927933e16", "9223372036854775807", "1e-342", "1e-343", "1e308",
+        "1e309", "123456789012345678e-360", "123456789012345678e290", "5e-310", "1.5e-323",
+        // Digits past the 19th: zeros only, or one that is not.
+        "465410026000000000000", "10000000000000000000000000", "1234567890123456789000e-30",
+        "0.12345678901234567890000", "0.12345678901234567890001", "12345678901234567891"};
+    std::mt19937_64 rng(20261231);
+    for (int i = 0; i < 40000; ++i) {
+        // A run of 1 to 19 digits with an exponent that takes the value across the whole range.
+        std::string digits = std::to_string(rng() % 9 + 1);
+        for (int n = static_cast<int>(rng() % 19); n > 0; --n) digits += static_cast<char>('0' + rng() % 10);
+        const auto exponent = static_cast<int>(rng() % 680) - 360;
+        texts.push_back(digits + "e" + std::to_string(exponent));
+        if (digits.size() > 1) texts.push_back(digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent % 30));
+        // A double as writers print it.
+        uint64_t bits = rng() & ~(uint64_t{1} << 63);
+        if ((bits >> 52) == 0x7FF) bits ^= uint64_t{1} << 62;
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        char out[64];
+        texts.emplace_back(out, std::to_chars(out, out + sizeof out, d).ptr);
+        texts.emplace_back(out, std::to_chars(out, out + sizeof out, d, std::chars_format::scientific, 16).ptr);
+    }
+    for (const std::string& text : texts) {
+        for (const bool negative : {false, true}) {
+            const double want = negative ? -library(text) : library(text);
+            const ParseResult r = parse(negative ? "-" + text : text);
+            ASSERT_TRUE(r) << text;
+            ASSERT_TRUE(same(r.value->asNumber(), want)) << (negative ? "-" : "") << text << " read as " << r.value->asNumber();
+        }
+    }
+}
+
 // Objects side by side mostly share their keys; one whose keys only look like the last one's
 // is read as written.
 TEST(JsonRead, KeysLikeThoseOfTheObjectBefore) {
