@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -52,6 +53,7 @@ struct Block {
     Block head(size_t n) const { return {_mm_and_si128(v, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kHeadMask + 16 - n)))}; }
     uint64_t low() const { return static_cast<uint64_t>(_mm_cvtsi128_si64(v)); }
     uint64_t high() const { return static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v))); }
+    void store(void* p) const { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
 };
 #else
 struct Block {
@@ -88,6 +90,7 @@ struct Block {
         std::memcpy(&w, b + 8, 8);
         return w;
     }
+    void store(void* p) const { std::memcpy(p, b, 16); }
 };
 #endif
 
@@ -380,7 +383,16 @@ struct Predicted {
     uint32_t hash;  // the high half of the key's hash
     uint32_t read;  // the read that saw it
     StringNode* node;
+    StringNode* value;  // the short string last read under the key here: values repeat too
 };
+
+// The value of a place that has seen no short string: no text is equal to it, and a block can
+// be read at its bytes.
+struct NoText {
+    StringNode node;
+    char room[16];
+};
+constinit NoText noText{{{nullptr}, ~uint32_t{0}}, {}};
 
 // An open container around the one being read.
 struct Frame {
@@ -414,16 +426,18 @@ inline void putMember(Member* to, const RawMember& m) {
     std::memcpy(into + 16, &payload, 8);
 }
 
-// A text already in the document: keys and short strings repeat, and are mostly kept once. The
-// table is a cache, one entry a slot, so a lookup costs one probe and the table never grows;
-// a text whose slot another took is copied again. Entries of earlier reads are told apart by
-// their read's number, so the table is never cleared.
+// A text already in the document: keys, and strings of 16 to kShared bytes, repeat and are
+// mostly kept once (a short string is shared by its place instead). The table is a cache, one
+// entry a slot, so a lookup costs one probe and the table never grows; a text whose slot
+// another took is copied again. Entries of earlier reads are told apart by their read's
+// number, so the table is never cleared.
 struct Interned {
     uint32_t hash;  // the high half of the text's hash
     uint32_t read;
     StringNode* node;
 };
 constexpr size_t kInternedSlots = 1024;
+constexpr size_t kShared = 48;  // strings kept once at most this long: longer ones seldom repeat
 
 // Whether the n bytes at a are those at b: short texts by overlapping words, within both.
 inline bool sameBytes(const char* a, const char* b, size_t n) {
@@ -574,6 +588,10 @@ private:
         RawMember* slot = nullptr;    // an object's member being read
         uint64_t seen = 0;            // an object's filter of its keys' hashes
         Predicted* row = nullptr;     // an object's keys as predicted
+        // Where the last short string read under the latest key is kept; outside objects, and
+        // at places past the predicted ones, a slot of this read's own.
+        StringNode* unplaced = &noText.node;
+        StringNode** lastValue = &unplaced;
         const char* label = nullptr;  // the key it stands under, in the arena
         // Puts the innermost container on the frame stack, under a new one.
         const auto push = [&] {
@@ -656,17 +674,30 @@ private:
                     const Block text = Block::load(s);
                     const size_t n = plainLength(text);
                     if (n < 16 && s[n] == '"') {
-                        node = intern({reinterpret_cast<const char*>(s), n}, shortHash(text.head(n), n), true);
+                        // Shared with the last short string under the same key at the same place
+                        // when equal, else a node of its own: such texts seldom repeat elsewhere.
+                        node = *lastValue;
+                        if (!sameShort(node, {reinterpret_cast<const char*>(s), n})) {
+                            node = static_cast<StringNode*>(arena_->take(StringNode::sizeFor(n)));
+                            node->owner = arena_;
+                            node->length = static_cast<uint32_t>(n);
+                            text.store(node->bytes());
+                            *lastValue = node;
+                        }
                         p = s + n + 1;
                         v = rawNode(Kind::String, node, node->length);
                         goto have;
                     }
                 }
+                if (const unsigned char* after = copyString(s, node)) {
+                    p = after;
+                    v = rawNode(Kind::String, node, node->length);
+                    goto have;
+                }
                 std::string_view str;
                 p_ = p;
                 if (!string(str)) return {kFailed, 0};
                 p = p_;
-                constexpr size_t kShared = 48;  // longer strings seldom repeat
                 node = str.size() <= kShared ? intern(str, textHash(str), false) : StringNode::make(arena_, str);
                 v = rawNode(Kind::String, node, node->length);
                 goto have;
@@ -782,6 +813,7 @@ private:
                 node = intern(key, h, isShort);
                 if (entry != row + kPredictedPlaces) *entry = predicted(node, isShort ? text.head(key.size() + 1) : quoted(key), high);
             }
+            lastValue = entry != row + kPredictedPlaces ? &entry->value : &unplaced;
             if (mTop == mEnd) growStack();
             mTop->key = node->bytes();
             slot = mTop++;
@@ -931,12 +963,13 @@ private:
     }
 
     // The document's node of text s (of hash h): the one in its slot, or a new one that
-    // takes the slot. A short text has 16 bytes readable at its start.
-    [[gnu::always_inline]] StringNode* intern(std::string_view s, uint64_t h, bool isShort) {
+    // takes the slot, `made` when it is already written. A short text has 16 bytes readable
+    // at its start.
+    [[gnu::always_inline]] StringNode* intern(std::string_view s, uint64_t h, bool isShort, StringNode* made = nullptr) {
         Interned& e = texts_[h & (kInternedSlots - 1)];
         const auto tag = static_cast<uint32_t>(h >> 32);
         if (e.read == read_ && e.hash == tag && (isShort ? sameShort(e.node, s) : sameBytes(e.node, s))) return e.node;
-        StringNode* n = StringNode::make(arena_, s);
+        StringNode* n = made ? made : StringNode::make(arena_, s);
         e = {tag, read_, n};
         return n;
     }
@@ -947,7 +980,7 @@ private:
     // The entry of a key at a place: its block (bytes and closing quote) tells it in the text.
     Predicted predicted(StringNode* node, const Block& text, uint32_t high) const {
         const size_t n = node->length;
-        return {text, n < 16 && plain(text, n) ? (1u << (n + 1)) - 1 : 0x10000u, high, read_, node};
+        return {text, n < 16 && plain(text, n) ? (1u << (n + 1)) - 1 : 0x10000u, high, read_, node, &noText.node};
     }
     // The block of a key and its closing quote as plain text shows them; none (it never
     // matches) for a long key or one with bytes that plain text writes otherwise.
@@ -988,6 +1021,69 @@ private:
         }
         step(key);
         repeat_ = std::move(path);
+    }
+
+    // Reads the string whose text starts at s straight into a node at the arena's free end, a
+    // block at a time: each block is stored whole and the bytes that stop a plain run are seen
+    // to after. Returns the position after the closing quote, or nullptr when the string needs
+    // the general path: a fault (which that path reports), or too little room left in the text
+    // or the arena's block.
+    [[gnu::noinline]] const unsigned char* copyString(const unsigned char* s, StringNode*& out) {
+        auto* node = reinterpret_cast<StringNode*>(arena_->cur);
+        char* const bytes = node->bytes();
+        char* dst = bytes;
+        char* const limit = arena_->end - 32;  // room for a block, an escape and the rounding
+        const unsigned char* src = s;
+        bool plain = true;
+        for (;;) {
+            if (end_ - src < 16 || dst > limit) return nullptr;
+            const Block b = Block::load(src);
+            b.store(dst);
+            unsigned stops = b.stops();
+            size_t advance = 16;
+            while (stops) {
+                const auto i = static_cast<size_t>(__builtin_ctz(stops));
+                const unsigned char c = src[i];
+                if (c >= 0x80) {
+                    const size_t n = utf8Length(src + i, end_);
+                    if (n == 0) return nullptr;
+                    if (i + n > 16) {  // the sequence runs past the block: the next starts at it
+                        advance = i;
+                        break;
+                    }
+                    stops &= ~0u << (i + n);
+                    continue;
+                }
+                src += i;
+                dst += i;
+                if (c == '"') {
+                    const auto length = static_cast<size_t>(dst - bytes);
+                    node->owner = arena_;
+                    node->length = static_cast<uint32_t>(length);
+                    out = node;
+                    if (length <= kShared) {
+                        // Read from the text when it has no escapes: the copy was just stored.
+                        const std::string_view text(plain ? reinterpret_cast<const char*>(s) : bytes, length);
+                        out = intern(text, textHash(text), false, node);
+                        if (out != node) return src + 1;
+                    }
+                    [[maybe_unused]] void* const at = arena_->take(StringNode::sizeFor(length));
+                    assert(at == node);  // the limit leaves room for the node in this block
+                    return src + 1;
+                }
+                if (c != '\\') return nullptr;
+                p_ = src;
+                const size_t n = escape(dst);
+                if (n == 0) return nullptr;
+                src = p_;
+                dst += n;
+                plain = false;
+                advance = 0;
+                break;
+            }
+            src += advance;
+            dst += advance;
+        }
     }
 
     // Moves p_ over plain bytes and whole UTF-8 sequences to the next quote or backslash.

@@ -337,17 +337,25 @@ TEST(JsonRead, InvalidUtf8InStringsIsAnError) {
 
 TEST(JsonRead, ErrorsInsideLongPlainStringsAreFoundAtTheirByte) {
     // The plain-run scan reads eight bytes at a time; a stop byte at every position of a word.
-    for (size_t at = 0; at < 24; ++at) {
-        std::string s = "\"" + std::string(30, 'a') + "\"";
-        s[1 + at] = '\x01';
-        const ParseResult r = parse(s);
-        ASSERT_FALSE(r);
-        EXPECT_EQ(r.error.offset, 1 + at);
-        s[1 + at] = '"';
-        EXPECT_EQ(parse(s).error.offset, 2 + at);  // trailing text after the shortened string
-        s[1 + at] = '\\';
-        s[2 + at] = 'n';
-        EXPECT_EQ(parseOk(s).asString(), std::string(at, 'a') + "\n" + std::string(28 - at, 'a'));
+    // Alone, and first in an array with text after it, so that its end is read a block at a time
+    // too.
+    for (const bool alone : {true, false}) {
+        const std::string before = alone ? "" : "[", after = alone ? "" : ",\"" + std::string(20, 'z') + "\"]";
+        const size_t q = before.size();  // the opening quote's offset
+        for (size_t at = 0; at < 24; ++at) {
+            SCOPED_TRACE(testing::Message() << "at " << at << (alone ? " alone" : " in an array"));
+            std::string s = before + "\"" + std::string(30, 'a') + "\"" + after;
+            s[q + 1 + at] = '\x01';
+            const ParseResult r = parse(s);
+            ASSERT_FALSE(r);
+            EXPECT_EQ(r.error.offset, q + 1 + at);
+            s[q + 1 + at] = '"';
+            EXPECT_EQ(parse(s).error.offset, q + 2 + at);  // text after the shortened string
+            s[q + 1 + at] = '\\';
+            s[q + 2 + at] = 'n';
+            const Value v = parseOk(s);
+            EXPECT_EQ((alone ? v : v.at(0)).asString(), std::string(at, 'a') + "\n" + std::string(28 - at, 'a'));
+        }
     }
 }
 
@@ -371,20 +379,24 @@ TEST(JsonRead, Utf8RunsAtEveryPlaceOfABlock) {
     };
     for (const Run& run : runs) {
         for (const bool escaped : {false, true}) {
-            for (size_t at = 0; at < 20; ++at) {
-                const std::string head = escaped ? "\\t" + std::string(at, 'a') : std::string(at, 'a');
-                const std::string body = head + run.bytes + std::string(20, 'b');
-                SCOPED_TRACE(testing::Message() << run.bytes << " at " << at << (escaped ? " escaped" : ""));
-                const ParseResult r = parse("\"" + body + "\"");
-                if (run.fault == npos) {
-                    ASSERT_TRUE(r) << r.error.message;
-                    const std::string want = (escaped ? "\t" + std::string(at, 'a') : std::string(at, 'a')) +
-                                             run.bytes + std::string(20, 'b');
-                    EXPECT_EQ(r.value->asString(), want);
-                } else {
-                    ASSERT_FALSE(r);
-                    EXPECT_EQ(r.error.message, "invalid UTF-8 in string");
-                    EXPECT_EQ(r.error.offset, 1 + head.size() + run.fault);
+            for (const bool alone : {true, false}) {  // else first in an array, with text after it
+                for (size_t at = 0; at < 20; ++at) {
+                    const std::string head = escaped ? "\\t" + std::string(at, 'a') : std::string(at, 'a');
+                    const std::string body = head + run.bytes + std::string(20, 'b');
+                    SCOPED_TRACE(testing::Message() << run.bytes << " at " << at << (escaped ? " escaped" : "")
+                                                    << (alone ? "" : " in an array"));
+                    const std::string text = "\"" + body + "\"";
+                    const ParseResult r = parse(alone ? text : "[" + text + ",\"" + std::string(20, 'z') + "\"]");
+                    if (run.fault == npos) {
+                        ASSERT_TRUE(r) << r.error.message;
+                        const std::string want = (escaped ? "\t" + std::string(at, 'a') : std::string(at, 'a')) +
+                                                 run.bytes + std::string(20, 'b');
+                        EXPECT_EQ((alone ? *r.value : r.value->at(0)).asString(), want);
+                    } else {
+                        ASSERT_FALSE(r);
+                        EXPECT_EQ(r.error.message, "invalid UTF-8 in string");
+                        EXPECT_EQ(r.error.offset, (alone ? 1 : 2) + head.size() + run.fault);
+                    }
                 }
             }
         }
@@ -394,6 +406,48 @@ TEST(JsonRead, Utf8RunsAtEveryPlaceOfABlock) {
     EXPECT_EQ(parse("\"\xC3\xA9\x01\"").error.message, "control character in string");
     EXPECT_EQ(parse("\"\\n\xC3\xA9").error.message, "unterminated string");
     EXPECT_EQ(write(parseOk("[\"\xC3\xA9\",\"\\\"\xC3\xA9\\\"\"]")), "[\"\xC3\xA9\",\"\\\"\xC3\xA9\\\"\"]");
+}
+
+// Strings of random pieces, from a few to many blocks long, as values of arrays and objects in
+// a document large enough that its arena takes more blocks: each reads back as it was written.
+TEST(JsonRead, StringsOfMixedPiecesReadBackWhole) {
+    const struct {
+        const char* text;
+        const char* value;
+    } pieces[] = {
+        {"a", "a"},
+        {"plain words ", "plain words "},
+        {"\\\"", "\""},
+        {"\\n", "\n"},
+        {"\\\\", "\\"},
+        {"\\u00e9", "\xC3\xA9"},
+        {"\\ud83d\\ude00", "\xF0\x9F\x98\x80"},
+        {"\xC3\xA9", "\xC3\xA9"},
+        {"\xE7\x8C\xAB", "\xE7\x8C\xAB"},
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        {"\xD0\x9A\xD0\xBE\xD1\x82", "\xD0\x9A\xD0\xBE\xD1\x82"},
+    };
+    std::mt19937 rng(7);
+    std::vector<std::string> values;
+    std::string doc = "[";
+    for (int i = 0; i < 4000; ++i) {
+        std::string text, value;
+        const size_t n = rng() % 40;
+        for (size_t k = 0; k < n; ++k) {
+            const auto& piece = pieces[rng() % std::size(pieces)];
+            text += piece.text;
+            value += piece.value;
+        }
+        values.push_back(value);
+        doc += (i ? "," : "") + (i % 2 ? "{\"k\":\"" + text + "\"}" : "\"" + text + "\"");
+    }
+    doc += "]";
+    const Value v = parseOk(doc);
+    ASSERT_EQ(v.size(), values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ((i % 2 ? v.at(i).get("k").value() : v.at(i)).asString(), values[i]);
+    }
 }
 
 // ---- numbers ----
