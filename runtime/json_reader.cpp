@@ -630,6 +630,7 @@ private:
             row = f.row;
             label = f.label;
         };
+        Predicted* const shapes = scratch_.shapes.data();
         RawValue v;
     value:
         if (p == end) return failedEnd();
@@ -643,7 +644,7 @@ private:
                 object = true;
                 mFirst = mTop;
                 seen = 0;
-                row = &scratch_.shapes[rowOf(label, depth) * kRowEntries];
+                row = shapes + rowOf(label, depth) * kRowEntries;
                 ++p;
                 if (p != end && *p == '}') {
                     ++p;
@@ -874,8 +875,8 @@ private:
         const auto n = static_cast<uint32_t>(mTop - from);
         // The node and its elements in one piece.
         static_assert(sizeof(ArrayNode) % alignof(Value) == 0);
-        auto* node = new (arena_->take(sizeof(ArrayNode) + sizeof(Value) * n)) ArrayNode{{arena_}, nullptr, n, n, 0};
-        node->items = reinterpret_cast<Value*>(node + 1);
+        void* const at = arena_->take(sizeof(ArrayNode) + sizeof(Value) * n);
+        auto* node = new (at) ArrayNode{{arena_}, reinterpret_cast<Value*>(static_cast<ArrayNode*>(at) + 1), n, n, 0};
         for (uint32_t i = 0; i < n; ++i) store(&node->items[i], from[i].value);
         mTop = mFirst;
         v = rawNode(Kind::Array, node);
@@ -885,12 +886,13 @@ private:
     closeObject: {
         const auto n = static_cast<size_t>(mTop - mFirst);
         static_assert(sizeof(ObjectNode) % alignof(Member) == 0);
-        auto* node = new (arena_->take(sizeof(ObjectNode) + sizeof(Member) * n)) ObjectNode{{arena_}, nullptr, nullptr, 0, 0, 0};
-        node->members = reinterpret_cast<Member*>(node + 1);
-        node->cap = static_cast<uint32_t>(n);
-        if (n < ObjectNode::kIndexThreshold) {
-            for (size_t i = 0; i < n; ++i) putMember(&node->members[i], mFirst[i]);
-            node->size = static_cast<uint32_t>(n);
+        void* const at = arena_->take(sizeof(ObjectNode) + sizeof(Member) * n);
+        auto* const members = reinterpret_cast<Member*>(static_cast<ObjectNode*>(at) + 1);
+        const bool small = n < ObjectNode::kIndexThreshold;
+        // The fields in one go: the size and the capacity share a word.
+        auto* node = new (at) ObjectNode{{arena_}, members, nullptr, small ? static_cast<uint32_t>(n) : 0, static_cast<uint32_t>(n), 0};
+        if (small) {
+            for (size_t i = 0; i < n; ++i) putMember(&members[i], mFirst[i]);
         } else {
             indexed(*node, mFirst, n, static_cast<size_t>(fTop - fBase));
         }
