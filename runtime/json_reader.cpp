@@ -383,10 +383,10 @@ struct Predicted {
     uint32_t hash;  // the high half of the key's hash
     uint32_t read;  // the read that saw it
     StringNode* node;
-    StringNode* value;  // the short string last read under the key here: values repeat too
+    StringNode* value;  // the last string read a block at a time under the key here: values repeat
 };
 
-// The value of a place that has seen no short string: no text is equal to it, and a block can
+// The value of a place that has seen no string: no text is equal to it, and a block can
 // be read at its bytes.
 struct NoText {
     StringNode node;
@@ -426,11 +426,12 @@ inline void putMember(Member* to, const RawMember& m) {
     std::memcpy(into + 16, &payload, 8);
 }
 
-// A text already in the document: keys, and strings of 16 to kShared bytes, repeat and are
-// mostly kept once (a short string is shared by its place instead). The table is a cache, one
-// entry a slot, so a lookup costs one probe and the table never grows; a text whose slot
-// another took is copied again. Entries of earlier reads are told apart by their read's
-// number, so the table is never cleared.
+// A text already in the document: keys repeat, and are mostly kept once, as are the strings
+// of up to kShared bytes that the general path reads (strings read a block at a time are
+// shared by their place instead). The table is a cache, one entry a slot, so a lookup costs
+// one probe and the table never grows; a text whose slot another took is copied again.
+// Entries of earlier reads are told apart by their read's number, so the table is never
+// cleared.
 struct Interned {
     uint32_t hash;  // the high half of the text's hash
     uint32_t read;
@@ -446,7 +447,12 @@ inline bool sameBytes(const char* a, const char* b, size_t n) {
         return w;
     };
     if (n >= 8) {
-        if (n > 16) return std::memcmp(a, b, n) == 0;
+        if (n > 64) return std::memcmp(a, b, n) == 0;
+        if (n > 16) {  // blocks, the last one ending with the texts
+            for (size_t k = 0; k + 16 < n; k += 16)
+                if (Block::load(a + k).same(Block::load(b + k)) != 0xFFFF) return false;
+            return Block::load(a + n - 16).same(Block::load(b + n - 16)) == 0xFFFF;
+        }
         return word(a, uint64_t{}) == word(b, uint64_t{}) && word(a + n - 8, uint64_t{}) == word(b + n - 8, uint64_t{});
     }
     if (n >= 4)
@@ -588,8 +594,8 @@ private:
         RawMember* slot = nullptr;    // an object's member being read
         uint64_t seen = 0;            // an object's filter of its keys' hashes
         Predicted* row = nullptr;     // an object's keys as predicted
-        // Where the last short string read under the latest key is kept; outside objects, and
-        // at places past the predicted ones, a slot of this read's own.
+        // Where the last string read a block at a time under the latest key is kept; outside
+        // objects, and at places past the predicted ones, a slot of this read's own.
         StringNode* unplaced = &noText.node;
         StringNode** lastValue = &unplaced;
         const char* label = nullptr;  // the key it stands under, in the arena
@@ -690,7 +696,7 @@ private:
                         goto have;
                     }
                 }
-                if (const unsigned char* after = copyString(s, node)) {
+                if (const unsigned char* after = copyString(s, *lastValue, node)) {
                     p = after;
                     v = rawNode(Kind::String, node, node->length);
                     goto have;
@@ -965,13 +971,12 @@ private:
     }
 
     // The document's node of text s (of hash h): the one in its slot, or a new one that
-    // takes the slot, `made` when it is already written. A short text has 16 bytes readable
-    // at its start.
-    [[gnu::always_inline]] StringNode* intern(std::string_view s, uint64_t h, bool isShort, StringNode* made = nullptr) {
+    // takes the slot. A short text has 16 bytes readable at its start.
+    [[gnu::always_inline]] StringNode* intern(std::string_view s, uint64_t h, bool isShort) {
         Interned& e = texts_[h & (kInternedSlots - 1)];
         const auto tag = static_cast<uint32_t>(h >> 32);
         if (e.read == read_ && e.hash == tag && (isShort ? sameShort(e.node, s) : sameBytes(e.node, s))) return e.node;
-        StringNode* n = made ? made : StringNode::make(arena_, s);
+        StringNode* n = StringNode::make(arena_, s);
         e = {tag, read_, n};
         return n;
     }
@@ -1030,7 +1035,7 @@ private:
     // to after. Returns the position after the closing quote, or nullptr when the string needs
     // the general path: a fault (which that path reports), or too little room left in the text
     // or the arena's block.
-    [[gnu::noinline]] const unsigned char* copyString(const unsigned char* s, StringNode*& out) {
+    [[gnu::noinline]] const unsigned char* copyString(const unsigned char* s, StringNode*& last, StringNode*& out) {
         auto* node = reinterpret_cast<StringNode*>(arena_->cur);
         char* const bytes = node->bytes();
         char* dst = bytes;
@@ -1062,13 +1067,13 @@ private:
                     const auto length = static_cast<size_t>(dst - bytes);
                     node->owner = arena_;
                     node->length = static_cast<uint32_t>(length);
-                    out = node;
-                    if (length <= kShared) {
-                        // Read from the text when it has no escapes: the copy was just stored.
-                        const std::string_view text(plain ? reinterpret_cast<const char*>(s) : bytes, length);
-                        out = intern(text, textHash(text), false, node);
-                        if (out != node) return src + 1;
+                    // Shared with the last string under the same key at the same place when equal,
+                    // told from the text when it has no escapes: the copy was just stored.
+                    if (length <= kShared && sameBytes(last, {plain ? reinterpret_cast<const char*>(s) : bytes, length})) {
+                        out = last;
+                        return src + 1;
                     }
+                    out = last = node;
                     [[maybe_unused]] void* const at = arena_->take(StringNode::sizeFor(length));
                     assert(at == node);  // the limit leaves room for the node in this block
                     return src + 1;

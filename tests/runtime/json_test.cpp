@@ -428,9 +428,9 @@ TEST(JsonRead, StringsOfMixedPiecesReadBackWhole) {
         {"\xD0\x9A\xD0\xBE\xD1\x82", "\xD0\x9A\xD0\xBE\xD1\x82"},
     };
     std::mt19937 rng(7);
-    std::vector<std::string> values;
+    std::vector<std::string> texts, values;
     std::string doc = "[";
-    for (int i = 0; i < 4000; ++i) {
+    for (size_t i = 0; i < 4000; ++i) {
         std::string text, value;
         const size_t n = rng() % 40;
         for (size_t k = 0; k < n; ++k) {
@@ -438,6 +438,11 @@ TEST(JsonRead, StringsOfMixedPiecesReadBackWhole) {
             text += piece.text;
             value += piece.value;
         }
+        if (i % 6 == 5) {  // the object before's string again, or one that differs from it at the end
+            text = texts[i - 2] + (rng() % 2 ? "" : "x");
+            value = values[i - 2] + (text.size() > texts[i - 2].size() ? "x" : "");
+        }
+        texts.push_back(text);
         values.push_back(value);
         doc += (i ? "," : "") + (i % 2 ? "{\"k\":\"" + text + "\"}" : "\"" + text + "\"");
     }
