@@ -137,6 +137,20 @@ inline const unsigned char* skipPlain(const unsigned char* p, const unsigned cha
     return p;
 }
 
+// The byte each one-letter escape stands for, by its letter; 0 for \\u and for faults.
+constexpr auto kSimpleEscape = [] {
+    std::array<char, 256> t{};
+    t['"'] = '"';
+    t['\\'] = '\\';
+    t['/'] = '/';
+    t['b'] = '\b';
+    t['f'] = '\f';
+    t['n'] = '\n';
+    t['r'] = '\r';
+    t['t'] = '\t';
+    return t;
+}();
+
 constexpr uint64_t kZeros = 0x3030303030303030u;
 // The value of eight digit values (0 to 9), one a byte, the first the most significant.
 inline uint32_t combineEight(uint64_t w) {
@@ -1079,12 +1093,18 @@ private:
                     return src + 1;
                 }
                 if (c != '\\') return nullptr;
+                plain = false;
+                if (const char e = end_ - src >= 2 ? kSimpleEscape[src[1]] : '\0') {
+                    *dst++ = e;
+                    src += 2;
+                    advance = 0;
+                    break;
+                }
                 p_ = src;
                 const size_t n = escape(dst);
                 if (n == 0) return nullptr;
                 src = p_;
                 dst += n;
-                plain = false;
                 advance = 0;
                 break;
             }
