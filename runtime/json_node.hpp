@@ -151,7 +151,12 @@ inline uint64_t keyHash(const char* p, size_t n) {
         const auto c = [&](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])); };
         h = (h ^ (c(0) << 16 | c(n / 2) << 8 | c(n - 1))) * kMul;
     }
-    return h ^ (h >> 32);
+    // A product's high bits hold all of its input, its low bits only the input's low bits; the
+    // index takes the low bits, so the high ones are folded down and mixed again. Without it,
+    // keys that differ only in their last bytes ("item-1000", "item-1001") share slots.
+    h ^= h >> 32;
+    h *= kMul;
+    return h ^ (h >> 29);
 }
 inline uint64_t keyHash(std::string_view k) { return keyHash(k.data(), k.size()); }
 

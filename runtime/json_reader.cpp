@@ -697,14 +697,9 @@ private:
                     if (n < 16 && s[n] == '"') {
                         // Shared with the last short string under the same key at the same place
                         // when equal, else a node of its own: such texts seldom repeat elsewhere.
+                        const std::string_view str(reinterpret_cast<const char*>(s), n);
                         node = *lastValue;
-                        if (!sameShort(node, {reinterpret_cast<const char*>(s), n})) {
-                            node = static_cast<StringNode*>(arena_->take(StringNode::sizeFor(n)));
-                            node->owner = arena_;
-                            node->length = static_cast<uint32_t>(n);
-                            text.store(node->bytes());
-                            *lastValue = node;
-                        }
+                        if (!sameShort(node, str)) node = *lastValue = shortNode(str);
                         p = s + n + 1;
                         v = rawNode(Kind::String, node, node->length);
                         goto have;
@@ -990,8 +985,19 @@ private:
         Interned& e = texts_[h & (kInternedSlots - 1)];
         const auto tag = static_cast<uint32_t>(h >> 32);
         if (e.read == read_ && e.hash == tag && (isShort ? sameShort(e.node, s) : sameBytes(e.node, s))) return e.node;
-        StringNode* n = StringNode::make(arena_, s);
+        StringNode* n = isShort ? shortNode(s) : StringNode::make(arena_, s);
         e = {tag, read_, n};
+        return n;
+    }
+
+    // A node of a text of under 16 bytes with 16 readable at its start, copied as one block: the
+    // bytes past the text land in the arena's free room or its slack.
+    StringNode* shortNode(std::string_view s) {
+        static_assert(StringNode::sizeFor(16) <= 16 + DocArena::kSlack);  // past the smallest node
+        auto* n = static_cast<StringNode*>(arena_->take(StringNode::sizeFor(s.size())));
+        n->owner = arena_;
+        n->length = static_cast<uint32_t>(s.size());
+        Block::load(s.data()).store(n->bytes());
         return n;
     }
 

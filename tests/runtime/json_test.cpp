@@ -1,14 +1,17 @@
 #include "runtime/json.hpp"
+#include "runtime/json_node.hpp"
 
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <random>
+#include <set>
 #include <span>
 #include <string>
 #include <thread>
@@ -956,6 +959,22 @@ TEST(JsonValue, ObjectLookupSmallAndIndexed) {
         o.set("key0", 0);
         EXPECT_EQ(o.members().back().first, "key0");
         EXPECT_EQ(o.get("key0")->asNumber(), 0.0);
+    }
+}
+
+// Large objects find members by the low bits of the keys' hash: keys that differ only in their
+// last bytes (numbered names) spread over the slots as random ones would (4096 keys into 4096
+// slots fill about 2590).
+TEST(JsonValue, IndexHashSpreadsKeysThatDifferOnlyAtTheEnd) {
+    for (const char* format : {"item-%04d", "%d", "k%05d", "prefix/long/key/number-%06d"}) {
+        SCOPED_TRACE(format);
+        std::set<uint64_t> slots;
+        for (int i = 0; i < 4096; ++i) {
+            char key[64];
+            std::snprintf(key, sizeof key, format, i);
+            slots.insert(keyHash(key) & 4095);
+        }
+        EXPECT_GT(slots.size(), 2400u);
     }
 }
 
