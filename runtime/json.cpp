@@ -18,38 +18,97 @@ namespace {
 constexpr size_t kHeader = (sizeof(DocArena) + 15) & ~size_t{15};
 constexpr size_t kMaxGrow = size_t{1} << 20;
 
+// Blocks of freed documents kept for the next documents of the same thread: a document read
+// again and again (a record each frame, the same catalogue) then costs the system allocator
+// nothing, nor the page faults of memory it gave back to the system in between. Bounded, and
+// given back when the thread ends; trivially destructible, so that a document freed after
+// that (a static one, at exit) still finds it, closed.
+struct KeptBlocks {
+    static constexpr size_t kMost = 16;
+    static constexpr size_t kMostBytes = size_t{16} << 20;
+    void* mem[kMost];
+    size_t size[kMost];
+    size_t count;
+    size_t bytes;
+    bool closed;
+};
+thread_local constinit KeptBlocks kept{};
+
+struct KeptRelease {
+    bool armed = false;
+    ~KeptRelease() {
+        for (size_t i = 0; i < kept.count; ++i) ::operator delete(kept.mem[i]);
+        kept.count = kept.bytes = 0;
+        kept.closed = true;
+    }
+};
+thread_local KeptRelease keptRelease;
+
+// A block of at least `need` bytes: a kept one of up to a quarter more, else a new one. `size`
+// is what it holds.
+void* takeBlock(size_t need, size_t& size) {
+    size_t best = kept.count;
+    for (size_t i = 0; i < kept.count; ++i)
+        if (kept.size[i] >= need && kept.size[i] - need <= need / 4 && (best == kept.count || kept.size[i] < kept.size[best]))
+            best = i;
+    if (best == kept.count) {
+        size = need;
+        return ::operator new(need);
+    }
+    void* mem = kept.mem[best];
+    size = kept.size[best];
+    kept.bytes -= size;
+    --kept.count;
+    kept.mem[best] = kept.mem[kept.count];
+    kept.size[best] = kept.size[kept.count];
+    return mem;
+}
+
+void giveBlock(void* mem, size_t size) noexcept {
+    if (!kept.closed && kept.count < KeptBlocks::kMost && kept.bytes + size <= KeptBlocks::kMostBytes) {
+        keptRelease.armed = true;  // built on first use: it gives the kept blocks back when the thread ends
+        kept.mem[kept.count] = mem;
+        kept.size[kept.count] = size;
+        ++kept.count;
+        kept.bytes += size;
+        return;
+    }
+    ::operator delete(mem);
+}
+
 }  // namespace
 
 DocArena* DocArena::create(size_t bytes, size_t grow, bool doubling) {
     const size_t total = kHeader + ((bytes + 7) & ~size_t{7});
-    char* mem = static_cast<char*>(::operator new(total + kSlack));
+    size_t size;
+    char* mem = static_cast<char*>(takeBlock(total + kSlack, size));
     auto* a = new (mem) DocArena;
     a->cur = mem + kHeader;
-    a->end = mem + total;
-    a->allocated = total + kSlack;
+    a->end = mem + size - kSlack;
+    a->firstBytes = size;
+    a->allocated = size;
     a->growBytes = std::max<size_t>(grow, 64);
     a->doubling = doubling;
     return a;
 }
 
 void* DocArena::grow(size_t n) {
-    const size_t need = sizeof(Block) + n + kSlack;
+    size_t size;
     if (n > growBytes / 2) {
         // A piece of its own: the current block keeps its room for what follows.
-        auto* b = static_cast<Block*>(::operator new(need));
-        b->next = blocks;
+        auto* b = static_cast<Block*>(takeBlock(sizeof(Block) + n + kSlack, size));
+        *b = {blocks, size};
         blocks = b;
-        allocated += need;
+        allocated += size;
         return b + 1;
     }
-    const size_t size = growBytes;
-    auto* b = static_cast<Block*>(::operator new(size + kSlack));
-    b->next = blocks;
+    auto* b = static_cast<Block*>(takeBlock(growBytes + kSlack, size));
+    *b = {blocks, size};
     blocks = b;
-    allocated += size + kSlack;
+    allocated += size;
     if (doubling) growBytes = std::min(growBytes * 2, kMaxGrow);
     cur = reinterpret_cast<char*>(b + 1) + n;
-    end = reinterpret_cast<char*>(b) + size;
+    end = reinterpret_cast<char*>(b) + size - kSlack;
     return b + 1;
 }
 
@@ -79,11 +138,12 @@ void DocArena::freeBlocks() noexcept {
     delete foreign;
     for (Block* b = blocks; b;) {
         Block* next = b->next;
-        ::operator delete(b);
+        giveBlock(b, b->size);
         b = next;
     }
+    const size_t first = firstBytes;
     this->~DocArena();
-    ::operator delete(static_cast<void*>(this));
+    giveBlock(this, first);
 }
 
 // The last holder frees without an atomic write: no one else can add a reference then.

@@ -20,6 +20,7 @@ namespace rt::json {
 struct DocArena : Value::Arena {
     struct Block {
         Block* next;
+        size_t size;  // with the header and the slack
     };
 
     // Bytes every block keeps past its end, so that a short text's node can be read a block
@@ -60,6 +61,7 @@ struct DocArena : Value::Arena {
     char* end;
     Block* blocks = nullptr;  // blocks after the first
     size_t allocated = 0;     // bytes of all blocks
+    size_t firstBytes = 0;    // of the first block, which starts with the arena
     size_t growBytes;
     bool doubling;
     std::atomic_flag busy = ATOMIC_FLAG_INIT;

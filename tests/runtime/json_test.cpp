@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <set>
 #include <span>
@@ -1042,6 +1043,22 @@ TEST(JsonWrite, ContainerInsideItselfFarDownIsWrittenAsNull) {
 }
 
 // Values made on one thread may be kept and freed on others, also after their thread ended.
+// Freed documents' blocks are kept for the thread's next documents and given back when the
+// thread ends; a document freed after that (by a thread-local holder built before) is freed
+// outright. The sanitizers' run tells a block lost or freed twice.
+TEST(JsonValue, DocumentsFreedAsTheirThreadEnds) {
+    std::thread([] {
+        static thread_local std::optional<Value> held;
+        held = parseOk(R"({"a":[1,2,{"b":"c"}],"d":"a string of more than one block"})");
+        for (int i = 0; i < 3; ++i) {  // the same document again: it takes the blocks the last left
+            const ParseResult r = parse(R"([{"x":1},{"x":2},"another string of more than a block"])");
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r.value->at(1).get("x")->asNumber(), 2.0);
+        }
+        EXPECT_EQ(held->get("d")->asString(), "a string of more than one block");
+    }).join();
+}
+
 TEST(JsonValue, ValuesMoveBetweenThreads) {
     const std::string text = R"({"a":[1,"a string longer than fifteen",{"b":null}],"c":"d"})";
     std::vector<Value> made(8);
