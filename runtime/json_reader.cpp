@@ -762,6 +762,7 @@ private:
             }
             return failed(p, "expected a string key");
         }
+    keyQuote:  // p is at a key's opening quote
         {
             const unsigned char* keyAt = p;
             const unsigned char* const s = p + 1;
@@ -850,11 +851,20 @@ private:
             p_ = p;
             return v;
         }
+        // The next member's or element's start in compact text is told here at once.
         if (object) {
             slot->value = v;
+            if (end - p >= 2 && p[0] == ',' && p[1] == '"') {
+                ++p;
+                goto keyQuote;
+            }
         } else {
             if (mTop == mEnd) growStack();
             (mTop++)->value = v;
+            if (p != end && *p == ',') {
+                ++p;
+                goto value;
+            }
         }
     next:  // after a value in a container
         if (p == end) return failedEnd();
