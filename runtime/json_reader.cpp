@@ -733,10 +733,8 @@ private:
             case '-':
             case '0': case '1': case '2': case '3': case '4':
             case '5': case '6': case '7': case '8': case '9':
-                p_ = p;
-                v = number();
+                v = number(p);
                 if (v.tag == kFailed) return v;
-                p = p_;
                 goto have;
             case 'N':
             case 'I': return failed(p, "NaN and Infinity are not allowed");
@@ -1234,9 +1232,10 @@ private:
         return 1;
     }
 
-    [[gnu::always_inline]] RawValue number() {
-        const unsigned char* const start = p_;
-        const unsigned char* p = p_;
+    // Reads the number at `at` and moves `at` past it.
+    [[gnu::always_inline]] RawValue number(const unsigned char*& at) {
+        const unsigned char* const start = at;
+        const unsigned char* p = at;
         const unsigned char* const end = end_;
         const bool negative = *p == '-';
         if (negative) {
@@ -1303,7 +1302,7 @@ private:
         // An integer a double holds exactly is done here. One of more than 19 digits never is
         // (its mantissa is above 2^53), so the zeros dropped from it are counted below.
         if ((p == end || (*p != '.' && (*p | 0x20) != 'e')) && mantissa <= (uint64_t{1} << 53) && !dropped) {
-            p_ = p;
+            at = p;
             const auto d = static_cast<double>(mantissa);
             return rawNumber(negative ? -d : d);
         }
@@ -1352,7 +1351,7 @@ private:
                 if (e < 1000000000) e = e * 10 + (*p - '0');
             exp10 += expNegative ? -e : e;
         }
-        p_ = p;
+        at = p;
 
         double d;
         if (!dropped && mantissa <= (uint64_t{1} << 53) && exp10 >= -22 && exp10 <= 22) {
@@ -1363,13 +1362,13 @@ private:
         } else if (!dropped && mantissa != 0 && nearestDouble(mantissa, exp10, d)) {
             if (negative) d = -d;
         } else {
-            const auto r = std::from_chars(reinterpret_cast<const char*>(start), reinterpret_cast<const char*>(p_), d);
+            const auto r = std::from_chars(reinterpret_cast<const char*>(start), reinterpret_cast<const char*>(p), d);
             if (r.ec == std::errc::result_out_of_range) {
                 // Magnitude is about 10^(exp10 + digits - 1): past the top is infinity, below the
                 // smallest denormal is zero.
                 const double magnitude = exp10 + digits > 0 ? std::numeric_limits<double>::infinity() : 0.0;
                 d = negative ? -magnitude : magnitude;
-            } else if (r.ec != std::errc() || r.ptr != reinterpret_cast<const char*>(p_)) {
+            } else if (r.ec != std::errc() || r.ptr != reinterpret_cast<const char*>(p)) {
                 return failed(start, "invalid number");
             }
         }
