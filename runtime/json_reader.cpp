@@ -273,6 +273,13 @@ const std::array<Power5, kGreatestPower - kLeastPower + 1>& powers5() {
     return true;
 }
 
+// The two bytes at p as one number, to be told from another pair in one compare.
+inline uint16_t twoBytes(const void* p) {
+    uint16_t w;
+    std::memcpy(&w, p, 2);
+    return w;
+}
+
 inline bool isDigit(unsigned char c) { return static_cast<unsigned>(c - '0') < 10u; }
 
 inline bool isSpace(unsigned char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
@@ -508,6 +515,9 @@ struct Scratch {
             std::fill(shapes.begin(), shapes.end(), Predicted{});
             read = 1;
         }
+        // The entries past the predicted places hold no key, only the last value read there,
+        // which must not outlive its read.
+        for (size_t r = 0; r < kPredictedRows; ++r) shapes[r * kRowEntries + kPredictedPlaces].value = &noText.node;
         return read;
     }
 
@@ -609,7 +619,7 @@ private:
         uint64_t seen = 0;            // an object's filter of its keys' hashes
         Predicted* row = nullptr;     // an object's keys as predicted
         // Where the last string read a block at a time under the latest key is kept; outside
-        // objects, and at places past the predicted ones, a slot of this read's own.
+        // objects, a slot of this read's own.
         StringNode* unplaced = &noText.node;
         StringNode** lastValue = &unplaced;
         const char* label = nullptr;  // the key it stands under, in the arena
@@ -828,7 +838,7 @@ private:
                 node = intern(key, h, isShort);
                 if (entry != row + kPredictedPlaces) *entry = predicted(node, isShort ? text.head(key.size() + 1) : quoted(key), high);
             }
-            lastValue = entry != row + kPredictedPlaces ? &entry->value : &unplaced;
+            lastValue = &entry->value;
             if (mTop == mEnd) growStack();
             mTop->key = node->bytes();
             slot = mTop++;
@@ -852,7 +862,7 @@ private:
         // The next member's or element's start in compact text is told here at once.
         if (object) {
             slot->value = v;
-            if (end - p >= 2 && p[0] == ',' && p[1] == '"') {
+            if (end - p >= 2 && twoBytes(p) == twoBytes(",\"")) {
                 ++p;
                 goto keyQuote;
             }

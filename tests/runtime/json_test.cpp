@@ -284,6 +284,30 @@ TEST(JsonRead, KeysLikeThoseOfTheObjectBefore) {
     EXPECT_NE(cut.error.message.find("unterminated string"), std::string::npos) << cut.error.message;
 }
 
+// Strings are shared with the last one read under the same key at the same place, past the
+// places whose keys are foreseen too, within one document only: each document read after a
+// freed one (whose memory the next takes over) keeps its own strings.
+TEST(JsonRead, StringsSharedByPlaceWithinTheirDocument) {
+    const auto document = [](const std::string& value) {
+        std::string text = "[";
+        for (int o = 0; o < 3; ++o) {
+            text += o ? ",{" : "{";
+            for (int m = 0; m < 100; ++m) text += (m ? ",\"" : "\"") + std::to_string(m) + "\":\"" + value + "\"";
+            text += "}";
+        }
+        return text + "]";
+    };
+    const std::string first = "a value of more than a block", second = "short one";
+    parseOk(document(first));  // freed at once
+    const Value kept = parseOk(document(first));
+    parseOk(document(second));
+    for (size_t o = 0; o < 3; ++o)
+        for (int m = 0; m < 100; m += 33) EXPECT_EQ(kept.at(o).get(std::to_string(m))->asString(), first) << o << " " << m;
+    const Value other = parseOk(document(second));
+    EXPECT_EQ(other.at(2).get("99")->asString(), second);
+    EXPECT_EQ(kept.at(2).get("99")->asString(), first);
+}
+
 // Objects open inside each other with more members gathered than the reader's first room, on
 // a thread of their own so that the room starts small: the members of those around move as
 // the room grows, and come out whole.
