@@ -25,7 +25,7 @@ constexpr size_t kMaxGrow = size_t{1} << 20;
 // that (a static one, at exit) still finds it, closed.
 struct KeptBlocks {
     static constexpr size_t kMost = 16;
-    static constexpr size_t kMostBytes = size_t{16} << 20;
+    static constexpr size_t kMostBytes = size_t{8} << 20;
     void* mem[kMost];
     size_t size[kMost];
     size_t count;
