@@ -127,6 +127,10 @@ struct ObjectNode : Value::Node {
     void buildIndex();  // from the members, in the node's arena
 };
 
+// The one-letter escapes: each byte and the letter that writes it after a backslash.
+inline constexpr std::pair<char, char> kShortEscapes[] = {{'"', '"'},  {'\\', '\\'}, {'\b', 'b'}, {'\f', 'f'},
+                                                          {'\n', 'n'}, {'\r', 'r'},   {'\t', 't'}};
+
 // The powers of ten a double holds exactly: the reader's and the writer's exact conversions.
 inline constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};

@@ -137,17 +137,12 @@ inline const unsigned char* skipPlain(const unsigned char* p, const unsigned cha
     return p;
 }
 
-// The byte each one-letter escape stands for, by its letter; 0 for \\u and for faults.
+// The byte each one-letter escape stands for, by its letter; 0 for \\u and for faults. A
+// reader also takes "\\/", which no writer needs.
 constexpr auto kSimpleEscape = [] {
     std::array<char, 256> t{};
-    t['"'] = '"';
-    t['\\'] = '\\';
+    for (const auto& [byte, letter] : kShortEscapes) t[static_cast<unsigned char>(letter)] = byte;
     t['/'] = '/';
-    t['b'] = '\b';
-    t['f'] = '\f';
-    t['n'] = '\n';
-    t['r'] = '\r';
-    t['t'] = '\t';
     return t;
 }();
 
@@ -1207,16 +1202,12 @@ private:
     size_t escape(char* o) {
         const unsigned char* at = p_;
         if (end_ - p_ < 2) return fail(end_, "unterminated string");
-        char c;
+        if (const char c = kSimpleEscape[p_[1]]) {
+            *o = c;
+            p_ += 2;
+            return 1;
+        }
         switch (p_[1]) {
-            case '"': c = '"'; break;
-            case '\\': c = '\\'; break;
-            case '/': c = '/'; break;
-            case 'b': c = '\b'; break;
-            case 'f': c = '\f'; break;
-            case 'n': c = '\n'; break;
-            case 'r': c = '\r'; break;
-            case 't': c = '\t'; break;
             case 'u': {
                 int32_t cp = hex4(p_ + 2);
                 if (cp < 0) return fail(at, "invalid \\u escape");
@@ -1237,9 +1228,6 @@ private:
             }
             default: return fail(at, "invalid escape");
         }
-        *o = c;
-        p_ += 2;
-        return 1;
     }
 
     // Reads the number at `at` and moves `at` past it.

@@ -21,13 +21,7 @@ namespace {
 constexpr auto kEscape = [] {
     std::array<char, 256> t{};
     for (int c = 0; c < 0x20; ++c) t[c] = 'u';
-    t['\b'] = 'b';
-    t['\f'] = 'f';
-    t['\n'] = 'n';
-    t['\r'] = 'r';
-    t['\t'] = 't';
-    t['"'] = '"';
-    t['\\'] = '\\';
+    for (const auto& [byte, letter] : kShortEscapes) t[static_cast<unsigned char>(byte)] = letter;
     return t;
 }();
 
