@@ -23,8 +23,8 @@ struct DocArena : Value::Arena {
         size_t size;  // with the header and the slack
     };
 
-    // Bytes every block keeps past its end, so that a short text's node can be read a block
-    // at a time.
+    // Bytes every block keeps past its end, so that a short text's node can be read, and
+    // written, a block at a time.
     static constexpr size_t kSlack = 16;
 
     // A new arena whose first block holds `bytes` after the arena; later blocks take at least
