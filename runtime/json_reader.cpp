@@ -1248,16 +1248,18 @@ private:
         int digits = 0;
         int64_t exp10 = 0;
         bool dropped = false;
-        // Eight digits at a time while they all count.
-        const auto eight = [&p, end, &mantissa, &digits] {
+        // The digits of one word while they all count: how many it took, 8 when more may follow.
+        // None when the word cannot be read whole or could hold more than the mantissa keeps.
+        const auto take = [&p, end, &mantissa, &digits]() -> size_t {
             uint64_t w;
-            if (end - p < 8 || digits > 11) return false;
+            if (end - p < 8 || digits > 11) return 0;
             std::memcpy(&w, p, 8);
-            if (digitRun(w) < 8) return false;
-            mantissa = mantissa * 100000000 + parseEight(w);
-            digits += 8;
-            p += 8;
-            return true;
+            const size_t n = digitRun(w);
+            if (n == 8) mantissa = mantissa * 100000000 + parseEight(w);
+            else if (n) mantissa = mantissa * kTenTo[n] + runValue(w, n);
+            digits += static_cast<int>(n);
+            p += n;
+            return n;
         };
         // The digits of a short part all at once from one word.
         const auto run = [&p, end](size_t& n, uint64_t& w) {
@@ -1285,7 +1287,7 @@ private:
                 digits = 8;
                 p += 8;
             }
-            while (eight()) {
+            while (take() == 8) {
             }
             for (; p != end && isDigit(*p); ++p) {
                 if (digits < 19) {
@@ -1322,10 +1324,11 @@ private:
                     p += 8;
                 }
                 for (;;) {
-                    // Leading zeros of the fraction do not count as digits: chunks wait for another.
-                    if (mantissa != 0 && eight()) {
-                        exp10 -= 8;
-                        continue;
+                    // Leading zeros of the fraction do not count as digits: words wait for another.
+                    if (mantissa != 0) {
+                        const size_t taken = take();
+                        exp10 -= static_cast<int64_t>(taken);
+                        if (taken == 8) continue;
                     }
                     if (p == end || !isDigit(*p)) break;
                     if (digits < 19) {

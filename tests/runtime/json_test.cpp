@@ -194,10 +194,16 @@ TEST(JsonRead, NumbersOfEveryLengthReadAsTheLibraryDoes) {
             }
         }
     }
-    // Zeros after the point before the first digit that counts.
-    for (const char* text : {"0.5", "0.05", "0.00000001", "0.000000001234567", "10.000000001", "7.00000000000000000001"}) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(parseOk(text).asNumber(), std::strtod(text, nullptr));
+    // Zeros after the point before the first digit that counts, then fractions of every length.
+    std::vector<std::string> texts = {"0.5", "0.05", "0.00000001", "0.000000001234567", "10.000000001", "7.00000000000000000001"};
+    for (const char* lead : {"0.", "0.000", "-0.0"})
+        for (size_t fraction = 1; fraction <= 21; ++fraction) texts.push_back(lead + digits.substr(0, fraction));
+    for (const std::string& text : texts) {
+        for (const std::string& within : {text, "[" + text + ",0]"}) {
+            SCOPED_TRACE(within);
+            const Value v = parseOk(within);
+            EXPECT_EQ((v.isNumber() ? v : v.at(0)).asNumber(), std::strtod(text.c_str(), nullptr));
+        }
     }
 }
 
