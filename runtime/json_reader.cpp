@@ -598,6 +598,7 @@ private:
     RawValue document() {
         const unsigned char* p = p_;
         const unsigned char* const end = end_;
+        const size_t maxDepth = maxDepth_;
         // The stacks as ranges with their tops in locals: stores through them cannot be taken
         // for changes of the stacks' own bounds.
         RawMember* mBase = members_.data();
@@ -646,7 +647,10 @@ private:
         };
         // Takes the container around the one that closed back from the frame stack.
         const auto pop = [&] {
-            if (--depth == 0) return;
+            if (--depth == 0) {  // the value read is the document
+                object = false;
+                return;
+            }
             const Frame& f = *--fTop;
             object = f.object;
             mFirst = f.first;
@@ -664,7 +668,7 @@ private:
                 p = skipSpaces(p, end);
                 goto value;
             case '{':
-                if (depth >= maxDepth_) return deeper(p);
+                if (depth >= maxDepth) return deeper(p);
                 push();
                 object = true;
                 mFirst = mTop;
@@ -677,7 +681,7 @@ private:
                 }
                 goto key;
             case '[':
-                if (depth >= maxDepth_) return deeper(p);
+                if (depth >= maxDepth) return deeper(p);
                 push();
                 object = false;
                 mFirst = mTop;
@@ -850,10 +854,6 @@ private:
         goto value;
 
     have:  // v is read: it goes into the container it stands in
-        if (depth == 0) {
-            p_ = p;
-            return v;
-        }
         // The next member's or element's start in compact text is told here at once.
         if (object) {
             slot->value = v;
@@ -862,6 +862,10 @@ private:
                 goto keyQuote;
             }
         } else {
+            if (depth == 0) {
+                p_ = p;
+                return v;
+            }
             if (mTop == mEnd) growStack();
             (mTop++)->value = v;
             if (p != end && *p == ',') {
