@@ -394,7 +394,7 @@ constexpr size_t kRowEntries = kPredictedPlaces + 1;  // the last never holds a 
 constexpr size_t kPredictedRows = 64;
 
 struct Predicted {
-    Block text;     // a short key's bytes and closing quote, the rest zero
+    Block text;     // a short key's bytes, closing quote and colon, the rest zero
     unsigned mask;  // the bytes of text that tell the key; a long key's never match a block
     uint32_t hash;  // the high half of the key's hash
     uint32_t read;  // the read that saw it
@@ -788,13 +788,15 @@ private:
             bool isShort = false;
             uint64_t h = 0;
             uint32_t high = 0;
+            bool foreseen = false;  // the key and the colon after it told by the prediction
             if (end - s >= 16) {
                 text = Block::load(s);
                 if (guess && (~text.same(guess->text) & guess->mask) == 0) {
                     node = guess->node;
                     high = guess->hash;
                     key = {reinterpret_cast<const char*>(s), node->length};
-                    p = s + node->length + 1;
+                    p = s + node->length + 2;
+                    foreseen = true;
                 } else if (const size_t n = plainLength(text); n < 16 && s[n] == '"') {
                     key = {reinterpret_cast<const char*>(s), n};
                     p = s + n + 1;
@@ -826,6 +828,7 @@ private:
                     if (m != mTop) {
                         slot = m;
                         noteRepeat(keyAt, {m->key, key.size()}, mFirst, static_cast<size_t>(fTop - fBase));
+                        if (foreseen) goto value;
                         goto colon;
                     }
                 }
@@ -835,12 +838,14 @@ private:
             }
             if (!node) {
                 node = intern(key, h, isShort);
-                if (entry != row + kPredictedPlaces) *entry = predicted(node, isShort ? text.head(key.size() + 1) : quoted(key), high);
+                if (entry != row + kPredictedPlaces)
+                    *entry = predicted(node, isShort ? text.head(std::min<size_t>(key.size() + 2, 16)) : quoted(key), high, p != end && *p == ':');
             }
             lastValue = &entry->value;
             if (mTop == mEnd) growStack();
             mTop->key = node->bytes();
             slot = mTop++;
+            if (foreseen) goto value;
         }
     colon:
         if (p != end && *p == ':') {
@@ -1021,18 +1026,19 @@ private:
     // Whether the n bytes of a key's block are written as they are in plain text.
     static bool plain(const Block& text, size_t n) { return (text.stops() & ((1u << n) - 1)) == 0; }
 
-    // The entry of a key at a place: its block (bytes and closing quote) tells it in the text.
-    Predicted predicted(StringNode* node, const Block& text, uint32_t high) const {
+    // The entry of a key at a place: its block (bytes, closing quote and colon) tells it in the
+    // text. A key of 15 bytes or more, or one not followed at once by its colon, is never told.
+    Predicted predicted(StringNode* node, const Block& text, uint32_t high, bool colonAfter) const {
         const size_t n = node->length;
-        return {text, n < 16 && plain(text, n) ? (1u << (n + 1)) - 1 : 0x10000u, high, read_, node, &noText.node};
+        return {text, n < 15 && colonAfter && plain(text, n) ? (1u << (n + 2)) - 1 : 0x10000u, high, read_, node, &noText.node};
     }
-    // The block of a key and its closing quote as plain text shows them; none (it never
-    // matches) for a long key or one with bytes that plain text writes otherwise.
+    // The block of a key, its closing quote and a colon as plain text shows them.
     static Block quoted(std::string_view key) {
         unsigned char bytes[16] = {};
-        if (key.size() < 16) {
+        if (key.size() < 15) {
             std::memcpy(bytes, key.data(), key.size());
             bytes[key.size()] = '"';
+            bytes[key.size() + 1] = ':';
         }
         return Block::load(bytes);
     }

@@ -272,6 +272,11 @@ TEST(JsonRead, KeysLikeThoseOfTheObjectBefore) {
         {"[{\"\xC3\xA9t\xC3\xA9\":1},{\"\xC3\xA9t\xC3\xA9\":2},{\"\xC3\xA9t\xC3\xA8\":3}]",
          "[{\"\xC3\xA9t\xC3\xA9\":1},{\"\xC3\xA9t\xC3\xA9\":2},{\"\xC3\xA9t\xC3\xA8\":3}]"},
         {R"([{"a":{"x":1,"y":2}},{"a":{"y":1,"x":2}},{"b":{"x":3}}])", R"([{"a":{"x":1,"y":2}},{"a":{"y":1,"x":2}},{"b":{"x":3}}])"},
+        // The same keys with spaces before or after their colons, then without again.
+        {R"([{"abc":1,"de":2},{"abc" :3,"de": 4},{"abc":5 , "de"	:6},{"abc":7,"de":8}])",
+         R"([{"abc":1,"de":2},{"abc":3,"de":4},{"abc":5,"de":6},{"abc":7,"de":8}])"},
+        {R"([{"abcdefghijklmn":1},{"abcdefghijklmn" :2},{"abcdefghijklmn":3}])",
+         R"([{"abcdefghijklmn":1},{"abcdefghijklmn":2},{"abcdefghijklmn":3}])"},
         // The last keys stand too near the end for a block of the text.
         {R"([{"k":1},{"k":2}])", R"([{"k":1},{"k":2}])"},
         {R"([{"key":1},{"ke":2}])", R"([{"key":1},{"ke":2}])"},
@@ -285,6 +290,11 @@ TEST(JsonRead, KeysLikeThoseOfTheObjectBefore) {
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error.offset, 16u);
     EXPECT_NE(r.error.message.find("expected ':'"), std::string::npos) << r.error.message;
+    // Nor does a key like the last one that lacks its colon pass for it.
+    const ParseResult noColon = parse(R"([{"abc":1},{"abc"1}])");
+    ASSERT_FALSE(noColon);
+    EXPECT_EQ(noColon.error.offset, 17u);
+    EXPECT_NE(noColon.error.message.find("expected ':'"), std::string::npos) << noColon.error.message;
     const ParseResult cut = parse(R"([{"abc":1},{"ab)");
     ASSERT_FALSE(cut);
     EXPECT_NE(cut.error.message.find("unterminated string"), std::string::npos) << cut.error.message;
