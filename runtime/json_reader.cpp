@@ -410,7 +410,7 @@ struct NoText {
 };
 constinit NoText noText{{{nullptr}, ~uint32_t{0}}, {}};
 
-// An open container around the one being read.
+// An open container.
 struct Frame {
     bool object;
     RawMember* first;  // its first member or element on the stack
@@ -590,9 +590,9 @@ private:
         return p != begin_ && p[-1] == c;
     }
 
-    // One loop over the text with a stack of the open containers in place of recursion. The
-    // container being read keeps its state in locals, in registers; those around it wait on
-    // the frame stack. Spaces are skipped where a byte that is not the expected one is met,
+    // One loop over the text with a stack of the open containers in place of recursion. Each
+    // keeps its state in its frame, which opening and closing a container only move past, the
+    // innermost at top and the document below the first. Spaces are skipped where a byte that is not the expected one is met,
     // so that compact text pays nothing for them. The position is handed over in p_ to the
     // reading of numbers and of strings longer than a block or with escapes.
     RawValue document() {
@@ -604,60 +604,39 @@ private:
         RawMember* mBase = members_.data();
         RawMember* mTop = mBase;
         RawMember* mEnd = mBase + members_.size();
+        if (frames_.size() < 2) grow(frames_);
         Frame* fBase = frames_.data();
-        Frame* fTop = fBase;
+        Frame* top = fBase;  // the innermost open container; at fBase, none: the document
         Frame* fEnd = fBase + frames_.size();
-        // The innermost open container.
-        size_t depth = 0;
-        bool object = false;
-        RawMember* mFirst = nullptr;  // its first member or element
-        RawMember* slot = nullptr;    // an object's member being read
-        uint64_t seen = 0;            // an object's filter of its keys' hashes
-        Predicted* row = nullptr;     // an object's keys as predicted
+        *top = {false, mTop, nullptr, 0, nullptr, nullptr};
         // Where the last string read a block at a time under the latest key is kept; outside
         // objects, a slot of this read's own.
         StringNode* unplaced = &noText.node;
         StringNode** lastValue = &unplaced;
-        const char* label = nullptr;  // the key it stands under, in the arena
-        // Puts the innermost container on the frame stack, under a new one.
-        const auto push = [&] {
-            if (depth) {
-                if (fTop == fEnd) {
-                    const auto used = static_cast<size_t>(fTop - fBase);
-                    fBase = grow(frames_);
-                    fTop = fBase + used;
-                    fEnd = fBase + frames_.size();
-                }
-                *fTop++ = {object, mFirst, slot, seen, row, label};
-                label = object ? slot->key : label;
+        // Opens a container inside the innermost, under the key its value stands under.
+        const auto open = [&](bool isObject) {
+            if (top + 1 == fEnd) {
+                const auto used = static_cast<size_t>(top - fBase);
+                fBase = grow(frames_);
+                top = fBase + used;
+                fEnd = fBase + frames_.size();
             }
-            ++depth;
+            const char* const label = top->object ? top->slot->key : top->label;
+            ++top;
+            top->object = isObject;
+            top->first = mTop;
+            top->label = label;
         };
         // Makes the stack twice as large: the tops, and the frames' places on it, move with it.
         const auto growStack = [&]() __attribute__((always_inline)) {
             RawMember* moved = grow(members_);
-            for (Frame* f = fBase; f != fTop; ++f) {
+            for (Frame* f = fBase; f <= top; ++f) {
                 f->first = moved + (f->first - mBase);
                 if (f->object) f->slot = moved + (f->slot - mBase);
             }
             mTop = moved + (mTop - mBase);
-            mFirst = moved + (mFirst - mBase);
             mBase = moved;
             mEnd = moved + members_.size();
-        };
-        // Takes the container around the one that closed back from the frame stack.
-        const auto pop = [&] {
-            if (--depth == 0) {  // the value read is the document
-                object = false;
-                return;
-            }
-            const Frame& f = *--fTop;
-            object = f.object;
-            mFirst = f.first;
-            slot = f.slot;
-            seen = f.seen;
-            row = f.row;
-            label = f.label;
         };
         Predicted* const shapes = scratch_.shapes.data();
         RawValue v;
@@ -668,12 +647,10 @@ private:
                 p = skipSpaces(p, end);
                 goto value;
             case '{':
-                if (depth >= maxDepth) return deeper(p);
-                push();
-                object = true;
-                mFirst = mTop;
-                seen = 0;
-                row = shapes + rowOf(label, depth) * kRowEntries;
+                if (static_cast<size_t>(top - fBase) >= maxDepth) return deeper(p);
+                open(true);
+                top->seen = 0;
+                top->row = shapes + rowOf(top->label, static_cast<size_t>(top - fBase)) * kRowEntries;
                 ++p;
                 if (p != end && *p == '}') {
                     ++p;
@@ -681,10 +658,8 @@ private:
                 }
                 goto key;
             case '[':
-                if (depth >= maxDepth) return deeper(p);
-                push();
-                object = false;
-                mFirst = mTop;
+                if (static_cast<size_t>(top - fBase) >= maxDepth) return deeper(p);
+                open(false);
                 ++p;
                 if (p != end && *p == ']') {
                     ++p;
@@ -692,7 +667,7 @@ private:
                 }
                 goto value;
             case ']':  // after spaces in "[ ]", or a fault
-                if (depth && !object && after(p, '[')) {
+                if (top != fBase && !top->object && after(p, '[')) {
                     ++p;
                     goto closeArray;
                 }
@@ -777,10 +752,10 @@ private:
             // place in the last object of the row is tried first, against the text's block as it
             // stands. The place is counted in bytes of the stack, so that the member and the
             // prediction are found without a division.
-            const auto at = static_cast<size_t>(reinterpret_cast<char*>(mTop) - reinterpret_cast<char*>(mFirst));
+            const auto at = static_cast<size_t>(reinterpret_cast<char*>(mTop) - reinterpret_cast<char*>(top->first));
             static_assert(sizeof(Predicted) == 2 * sizeof(RawMember));
             Predicted* const entry =
-                reinterpret_cast<Predicted*>(reinterpret_cast<char*>(row) + 2 * std::min(at, kPredictedPlaces * sizeof(RawMember)));
+                reinterpret_cast<Predicted*>(reinterpret_cast<char*>(top->row) + 2 * std::min(at, kPredictedPlaces * sizeof(RawMember)));
             const Predicted* guess = entry->read == read_ ? entry : nullptr;
             StringNode* node = nullptr;
             std::string_view key;
@@ -821,30 +796,30 @@ private:
             // the object closes, which needs the keys' places in the text.
             if (at < ObjectNode::kIndexThreshold * sizeof(RawMember)) {
                 const uint64_t bit = uint64_t{1} << (high >> 26);
-                if (seen & bit) {
-                    RawMember* m = mFirst;
+                if (top->seen & bit) {
+                    RawMember* m = top->first;
                     for (; m != mTop && !(keyLength(m->key) == key.size() && sameBytes(m->key, key.data(), key.size())); ++m) {
                     }
                     if (m != mTop) {
-                        slot = m;
-                        noteRepeat(keyAt, {m->key, key.size()}, mFirst, static_cast<size_t>(fTop - fBase));
+                        top->slot = m;
+                        noteRepeat(keyAt, {m->key, key.size()}, static_cast<size_t>(top - fBase));
                         if (foreseen) goto value;
                         goto colon;
                     }
                 }
-                seen |= bit;
+                top->seen |= bit;
             } else {
                 offsets_.push_back(static_cast<size_t>(keyAt - begin_));
             }
             if (!node) {
                 node = intern(key, h, isShort);
-                if (entry != row + kPredictedPlaces)
+                if (entry != top->row + kPredictedPlaces)
                     *entry = predicted(node, isShort ? text.head(std::min<size_t>(key.size() + 2, 16)) : quoted(key), high, p != end && *p == ':');
             }
             lastValue = &entry->value;
             if (mTop == mEnd) growStack();
             mTop->key = node->bytes();
-            slot = mTop++;
+            top->slot = mTop++;
             if (foreseen) goto value;
         }
     colon:
@@ -860,14 +835,14 @@ private:
 
     have:  // v is read: it goes into the container it stands in
         // The next member's or element's start in compact text is told here at once.
-        if (object) {
-            slot->value = v;
+        if (top->object) {
+            top->slot->value = v;
             if (end - p >= 2 && twoBytes(p) == twoBytes(",\"")) {
                 ++p;
                 goto keyQuote;
             }
         } else {
-            if (depth == 0) {
+            if (top == fBase) {
                 p_ = p;
                 return v;
             }
@@ -880,7 +855,7 @@ private:
         }
     next:  // after a value in a container
         if (p == end) return failedEnd();
-        if (object) {
+        if (top->object) {
             if (*p == ',') {
                 ++p;
                 goto key;
@@ -903,25 +878,26 @@ private:
             p = skipSpaces(p, end);
             goto next;
         }
-        return failed(p, object ? "expected ',' or '}'" : "expected ',' or ']'");
+        return failed(p, top->object ? "expected ',' or '}'" : "expected ',' or ']'");
 
     // Elements and members gather on the stacks and move into the arena at the exact size once
     // their container is closed.
     closeArray: {
-        const RawMember* from = mFirst;
+        const RawMember* from = top->first;
         const auto n = static_cast<uint32_t>(mTop - from);
         // The node and its elements in one piece.
         static_assert(sizeof(ArrayNode) % alignof(Value) == 0);
         void* const at = arena_->take(sizeof(ArrayNode) + sizeof(Value) * n);
         auto* node = new (at) ArrayNode{{arena_}, reinterpret_cast<Value*>(static_cast<ArrayNode*>(at) + 1), n, n, 0};
         for (uint32_t i = 0; i < n; ++i) store(&node->items[i], from[i].value);
-        mTop = mFirst;
+        mTop = top->first;
         v = rawNode(Kind::Array, node);
-        pop();
+        --top;
         goto have;
     }
     closeObject: {
-        const auto n = static_cast<size_t>(mTop - mFirst);
+        const RawMember* from = top->first;
+        const auto n = static_cast<size_t>(mTop - from);
         static_assert(sizeof(ObjectNode) % alignof(Member) == 0);
         void* const at = arena_->take(sizeof(ObjectNode) + sizeof(Member) * n);
         auto* const members = reinterpret_cast<Member*>(static_cast<ObjectNode*>(at) + 1);
@@ -929,13 +905,13 @@ private:
         // The fields in one go: the size and the capacity share a word.
         auto* node = new (at) ObjectNode{{arena_}, members, nullptr, small ? static_cast<uint32_t>(n) : 0, static_cast<uint32_t>(n), 0};
         if (small) {
-            for (size_t i = 0; i < n; ++i) putMember(&members[i], mFirst[i]);
+            for (size_t i = 0; i < n; ++i) putMember(&members[i], from[i]);
         } else {
-            indexed(*node, mFirst, n, static_cast<size_t>(fTop - fBase));
+            indexed(*node, from, n, static_cast<size_t>(top - fBase));
         }
-        mTop = mFirst;
+        mTop = top->first;
         v = rawNode(Kind::Object, node);
-        pop();
+        --top;
         goto have;
     }
     }
@@ -967,8 +943,8 @@ private:
 
     // Moves the n members at from of a large object in through its index; a repeat met there
     // puts its value in the place of the first. The keys past the index threshold have their
-    // places in the text last on offsets_; frames is the height of the frames' stack.
-    void indexed(ObjectNode& node, const RawMember* from, size_t n, size_t frames) {
+    // places in the text last on offsets_; depth is the object's place on the frames' stack.
+    void indexed(ObjectNode& node, const RawMember* from, size_t n, size_t depth) {
         uint32_t cap = 64;
         while (cap < n * 4) cap *= 2;
         uint32_t* slots = static_cast<uint32_t*>(arena_->take(sizeof(uint32_t) * (cap + 1)));
@@ -991,7 +967,7 @@ private:
                     // Only keys past the threshold can repeat here: those before it were
                     // checked as they were read.
                     store(&e.second, m.value);
-                    noteRepeat(begin_ + offsets_[late + i - ObjectNode::kIndexThreshold], e.first, from, frames);
+                    noteRepeat(begin_ + offsets_[late + i - ObjectNode::kIndexThreshold], e.first, depth);
                     break;
                 }
             }
@@ -1045,10 +1021,9 @@ private:
 
     // Keeps the path of the repeat of key that comes first in the text (a large object's
     // repeats are found only when it closes, after those inside it), in the innermost open
-    // object, whose members start at inner. The frames stack's first `frames` entries hold the
-    // containers around it.
-    [[gnu::cold, gnu::noinline]] void noteRepeat(const unsigned char* at, std::string_view key, const RawMember* inner,
-                                                 size_t frames) {
+    // object, whose frame is at depth; the frames above the document's hold the containers
+    // around it.
+    [[gnu::cold, gnu::noinline]] void noteRepeat(const unsigned char* at, std::string_view key, size_t depth) {
         const auto offset = static_cast<size_t>(at - begin_);
         if (repeat_ && offset >= repeatOffset_) return;
         repeatOffset_ = offset;
@@ -1057,7 +1032,7 @@ private:
             if (path.empty()) path.assign(k);
             else path.append(".").append(k);
         };
-        for (size_t i = 0; i < frames; ++i) {
+        for (size_t i = 1; i < depth; ++i) {
             const Frame& f = frames_[i];
             if (f.object) {
                 const char* k = f.slot->key;
@@ -1066,7 +1041,7 @@ private:
             }
             // The element being read is the container inside, whose entries follow those of
             // the array gathered so far.
-            const RawMember* next = i + 1 < frames ? frames_[i + 1].first : inner;
+            const RawMember* next = frames_[i + 1].first;
             path += "[" + std::to_string(next - f.first) + "]";
         }
         step(key);
