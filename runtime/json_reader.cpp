@@ -592,9 +592,10 @@ private:
 
     // One loop over the text with a stack of the open containers in place of recursion. Each
     // keeps its state in its frame, which opening and closing a container only move past, the
-    // innermost at top and the document below the first. Spaces are skipped where a byte that is not the expected one is met,
-    // so that compact text pays nothing for them. The position is handed over in p_ to the
-    // reading of numbers and of strings longer than a block or with escapes.
+    // innermost at top and the document below the first. Spaces are skipped where a byte that
+    // is not the expected one is met, so that compact text pays nothing for them. The position
+    // is handed over in p_ to the reading of numbers and of strings longer than a block or with
+    // escapes.
     RawValue document() {
         const unsigned char* p = p_;
         const unsigned char* const end = end_;
