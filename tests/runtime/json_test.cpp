@@ -272,7 +272,7 @@ TEST(JsonRead, KeysLikeThoseOfTheObjectBefore) {
         {"[{\"\xC3\xA9t\xC3\xA9\":1},{\"\xC3\xA9t\xC3\xA9\":2},{\"\xC3\xA9t\xC3\xA8\":3}]",
          "[{\"\xC3\xA9t\xC3\xA9\":1},{\"\xC3\xA9t\xC3\xA9\":2},{\"\xC3\xA9t\xC3\xA8\":3}]"},
         {R"([{"a":{"x":1,"y":2}},{"a":{"y":1,"x":2}},{"b":{"x":3}}])", R"([{"a":{"x":1,"y":2}},{"a":{"y":1,"x":2}},{"b":{"x":3}}])"},
-        // The same keys with spaces before or after their colons, then without again.
+        // The same keys with spaces (one a tab) before or after their colons, then without again.
         {R"([{"abc":1,"de":2},{"abc" :3,"de": 4},{"abc":5 , "de"	:6},{"abc":7,"de":8}])",
          R"([{"abc":1,"de":2},{"abc":3,"de":4},{"abc":5,"de":6},{"abc":7,"de":8}])"},
         {R"([{"abcdefghijklmn":1},{"abcdefghijklmn" :2},{"abcdefghijklmn":3}])",
